@@ -1,0 +1,13 @@
+#pragma once
+// The operating system's question box and folders.
+
+namespace plat {
+
+enum class Answer { kYes, kNo, kCancel };
+
+// Yes/No/Cancel with the question icon. Without a display the answer is No.
+Answer AskYesNoCancel(const char* captionCp932, const char* textCp932);
+// An existing folder is no error.
+bool MakeFolder(const char* path);
+
+}  // namespace plat

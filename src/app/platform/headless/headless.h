@@ -1,0 +1,44 @@
+#pragma once
+// What tests see of the headless backend: a clock they move, input they
+// script and a log of everything that was drawn.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plat::headless {
+
+struct DrawCall {
+    std::string op;    // "box", "line", "circle", "triangle", "image", "rotated", "text", "clear", "flip"
+    int handle = 0;    // picture or font handle
+    double x = 0, y = 0;
+    double x2 = 0, y2 = 0;  // second corner, or the centre offset of a rotated picture
+    double scale = 1, angle = 0;
+    std::uint32_t color = 0;
+    bool filled = false;
+    std::string text;  // texts as UTF-8
+    int blendMode = 0, blendParam = 255;
+    int target = 0;    // draw target at the time
+};
+
+// Clears every handle, the log, the clock and the window state.
+void Reset();
+
+void AdvanceClock(int ms);
+// How much SleepMs has slept in all, to check pacing.
+long long TotalSleptMs();
+
+const std::vector<DrawCall>& DrawLog();
+void ClearDrawLog();
+// Texts drawn since the log was last cleared, as UTF-8, in order.
+std::vector<std::string> DrawnTexts();
+
+// The answer the next question box gives.
+enum class ScriptedAnswer { kYes, kNo, kCancel };
+void SetNextAnswer(ScriptedAnswer answer);
+int QuestionsAsked();
+void RequestQuit();
+
+// Path each live picture handle was loaded from (empty for surfaces and cells).
+std::string ImagePath(int handle);
+
+}  // namespace plat::headless

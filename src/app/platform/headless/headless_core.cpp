@@ -1,0 +1,60 @@
+// Window, clock, dialogs and folders without a display.
+#include "app/platform/dialogs.h"
+#include "app/platform/time.h"
+#include "app/platform/window.h"
+#include "headless_state.h"
+
+namespace plat {
+
+namespace headless {
+
+State& Headless() {
+    static State state;
+    return state;
+}
+
+void Reset() { Headless() = State{}; }
+void AdvanceClock(int ms) { Headless().nowMs += ms; }
+long long TotalSleptMs() { return Headless().sleptMs; }
+void SetNextAnswer(ScriptedAnswer answer) { Headless().nextAnswer = answer; }
+int QuestionsAsked() { return Headless().questions; }
+void RequestQuit() { Headless().quitRequested = true; }
+
+}  // namespace headless
+
+using headless::Headless;
+
+void SetWindowIcon(int) {}
+void SetWindowTitle(const char*) {}
+void SetGraphMode(int, int, int, int) {}
+void SetWindowed(bool windowed) { Headless().windowed = windowed; }
+bool IsWindowed() { return Headless().windowed; }
+void SetLogFileEnabled(bool) {}
+
+int Init() {
+    Headless().initialised = true;
+    return 0;
+}
+void End() { Headless().initialised = false; }
+int ProcessMessages() { return Headless().quitRequested ? 1 : 0; }
+
+int GetNowMs() { return Headless().nowMs; }
+
+void GetDateTime(DateTime* out) { *out = DateTime{2026, 12, 18, 12, 34, 56}; }
+
+void SleepMs(int ms) {
+    if (ms <= 0) return;
+    Headless().nowMs += ms;
+    Headless().sleptMs += ms;
+}
+
+Answer AskYesNoCancel(const char*, const char*) {
+    ++Headless().questions;
+    switch (Headless().nextAnswer) {
+        case headless::ScriptedAnswer::kYes: return Answer::kYes;
+        case headless::ScriptedAnswer::kCancel: return Answer::kCancel;
+        default: return Answer::kNo;
+    }
+}
+
+}  // namespace plat

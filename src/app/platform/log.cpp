@@ -1,0 +1,19 @@
+#include "log.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "text.h"
+
+namespace plat {
+
+void Log(const char* format, ...) {
+    char buffer[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    std::fprintf(stderr, "%s\n", text::ToUtf8(buffer).c_str());
+}
+
+}  // namespace plat

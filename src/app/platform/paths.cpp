@@ -1,0 +1,53 @@
+#include "paths.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <system_error>
+
+namespace plat {
+
+namespace {
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+// The entry of `folder` whose name matches `name` ignoring case, or `name` itself.
+std::string MatchInFolder(const std::filesystem::path& folder, const std::string& name) {
+    std::error_code ec;
+    if (std::filesystem::exists(folder / name, ec)) return name;
+    const auto searched = folder.empty() ? std::filesystem::path(".") : folder;
+    for (std::filesystem::directory_iterator it(searched, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (SameIgnoringCase(entry, name)) return entry;
+    }
+    return name;
+}
+
+}  // namespace
+
+std::filesystem::path ResolvePath(std::string_view gamePath) {
+    std::string text(gamePath);
+    std::replace(text.begin(), text.end(), '\\', '/');
+    std::filesystem::path result;
+    size_t start = 0;
+    if (!text.empty() && text[0] == '/') {
+        result = "/";
+        start = 1;
+    }
+    while (start <= text.size()) {
+        size_t end = text.find('/', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string part = text.substr(start, end - start);
+        if (!part.empty() && part != ".") result /= MatchInFolder(result, part);
+        start = end + 1;
+    }
+    return result;
+}
+
+}  // namespace plat

@@ -1,0 +1,13 @@
+#pragma once
+// The game names files as Windows would: either slash, any letter case.
+#include <filesystem>
+#include <string_view>
+
+namespace plat {
+
+// Turns backslashes into slashes and matches each component case-insensitively
+// against what exists, keeping the given spelling for components that do not
+// exist yet (so a file about to be written lands where it was named).
+std::filesystem::path ResolvePath(std::string_view gamePath);
+
+}  // namespace plat

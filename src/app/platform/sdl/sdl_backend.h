@@ -1,0 +1,85 @@
+#pragma once
+// State shared by the SDL backend's files. Nothing outside sdl/ includes this.
+#include <SDL.h>
+
+#include <vector>
+
+#include "app/platform/draw.h"
+
+namespace plat::sdl {
+
+// The logical screen every drawing call is measured in.
+constexpr int kScreenW = 800;
+constexpr int kScreenH = 600;
+
+struct Backend {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    // False on renderers without custom blend modes (software): pictures then
+    // keep straight alpha and subtract / inverted destination fall back.
+    bool premultiplied = false;
+
+    int target = kBackBuffer;
+    int blendMode = kBlendNone;
+    int blendParam = 255;
+    Uint8 brightness[3] = {255, 255, 255};
+    bool bilinear = false;
+    SDL_Rect clip{0, 0, kScreenW, kScreenH};
+};
+
+Backend& State();
+
+// Keeps SDL from settling on its invisible offscreen or dummy video drivers
+// when there is no display; SDL_VIDEODRIVER still overrides.
+void UseRealDisplaysOnly();
+
+// Chooses the driver, sets the logical size and finds out which blend modes
+// work; false (with one log line) when no renderer can be made.
+bool CreateRenderer();
+// True when the renderer takes every custom blend mode the game uses.
+bool SupportsCustomBlend(SDL_Renderer* renderer);
+// The blend mode and vertex colour the current blend state, brightness and
+// `rgb` (0x00RRGGBB) give. Pictures pass white; `transparent` = use their alpha.
+struct Ink {
+    SDL_BlendMode blend;
+    SDL_Color color;
+};
+Ink CurrentInk(Color rgb, bool transparent);
+// Blend mode and filtering of the current state, on a texture about to be drawn.
+void PrepareTexture(SDL_Texture* texture, SDL_BlendMode blend);
+// Turns straight ARGB8888 pixels into what textures hold on this renderer.
+void PrepareAlpha(SDL_Surface* argb);
+// Applies the stored clip area to the current target.
+void ApplyClip();
+
+// Triangles gathered for one SDL_RenderGeometry call. The buffers keep their
+// capacity, so drawing allocates nothing once they have grown.
+class Mesh {
+public:
+    void Clear();
+    bool Empty() const { return vertices_.empty(); }
+    void AddTriangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color color);
+    // Corners in order around the quad; `uv` maps the first corner to (x, y)
+    // and the third to (x + w, y + h) in texture coordinates.
+    void AddQuad(const SDL_FPoint (&corners)[4], SDL_Color color, SDL_FRect uv = {});
+    // Untextured meshes use the blend mode as the renderer's draw mode.
+    void Draw(SDL_Texture* texture, SDL_BlendMode blend) const;
+
+private:
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+// Releases every picture, surface and font (End, before the renderer goes).
+void ReleasePictures();
+void ReleaseFonts();
+
+// Audio device, opened by Init and closed by End; false (with one log line) when there is none.
+bool OpenAudio();
+void CloseAudio();
+void DeleteSoundHandle(int handle);
+
+// Every event ProcessMessages takes from SDL passes here (pad hot-plug).
+void HandleInputEvent(const SDL_Event& event);
+
+}  // namespace plat::sdl

@@ -1,0 +1,35 @@
+// The question box. The game asks before the window exists, so video is
+// started just for the box when it is not running yet.
+#include <string>
+
+#include "app/platform/dialogs.h"
+#include "app/platform/text.h"
+#include "sdl_backend.h"
+
+namespace plat {
+
+Answer AskYesNoCancel(const char* captionCp932, const char* textCp932) {
+    const bool started = SDL_WasInit(SDL_INIT_VIDEO) == 0;
+    sdl::UseRealDisplaysOnly();
+    if (started && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Answer::kNo;
+    const std::string caption = text::ToUtf8(captionCp932 ? captionCp932 : "");
+    const std::string message = text::ToUtf8(textCp932 ? textCp932 : "");
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, "Yes"},
+        {0, 1, "No"},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 2, "Cancel"},
+    };
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, sdl::State().window, caption.c_str(),
+                                 message.c_str(), 3, buttons, nullptr};
+    int pressed = 1;
+    // Without a display the box cannot open: that answers No (windowed).
+    if (SDL_ShowMessageBox(&box, &pressed) != 0) pressed = 1;
+    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    switch (pressed) {
+        case 0: return Answer::kYes;
+        case 1: return Answer::kNo;
+        default: return Answer::kCancel;  // Cancel, Escape or the box closed
+    }
+}
+
+}  // namespace plat

@@ -1,0 +1,53 @@
+// The renderer: the first driver of our list that opens, at a logical 800×600.
+#include <cstring>
+
+#include "app/platform/log.h"
+#include "sdl_backend.h"
+
+namespace plat::sdl {
+
+namespace {
+
+// opengles2 has every blend mode the game uses; software is the last resort.
+constexpr const char* kDrivers[] = {"opengles2", "opengl", "software"};
+
+int DriverIndex(const char* name) {
+    for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, name) == 0) return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool CreateRenderer() {
+    Backend& s = State();
+    // Naming a driver switches SDL's command batching off unless asked for.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    const char* chosen = nullptr;
+    for (const char* name : kDrivers) {
+        const int index = DriverIndex(name);
+        if (index < 0) continue;
+        const Uint32 speed =
+            std::strcmp(name, "software") == 0 ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+        s.renderer = SDL_CreateRenderer(s.window, index, speed | SDL_RENDERER_TARGETTEXTURE);
+        if (s.renderer) {
+            chosen = name;
+            break;
+        }
+    }
+    if (!s.renderer) {
+        Log("no renderer: cannot draw into the game window (SDL: %s)", SDL_GetError());
+        return false;
+    }
+    SDL_RenderSetLogicalSize(s.renderer, kScreenW, kScreenH);
+    s.premultiplied = SupportsCustomBlend(s.renderer);
+    Log("renderer: %s", chosen);
+    if (!s.premultiplied)
+        Log("renderer %s has no custom blend modes: subtract and mode 9 are drawn as alpha blending",
+            chosen);
+    return true;
+}
+
+}  // namespace plat::sdl

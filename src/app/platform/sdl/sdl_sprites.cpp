@@ -1,0 +1,65 @@
+// Drawing pictures. Every variant becomes one textured quad with float corners,
+// so bullets moving by fractions of a pixel move smoothly.
+#include <cmath>
+
+#include "app/platform/image.h"
+#include "sdl_pictures.h"
+
+namespace plat {
+
+namespace {
+
+// (cx, cy) of the picture lands on (x, y); the picture is scaled and rotated about it.
+void DrawPicture(int handle, double x, double y, double cx, double cy, double scaleX, double scaleY,
+                 double angle, bool transparent, bool mirrored) {
+    const sdl::Picture* picture = sdl::FindPicture(handle);
+    if (!picture || !sdl::State().renderer) return;
+    if (picture->sheet->surface && handle == sdl::State().target) return;  // cannot draw onto itself
+    const sdl::Sheet& sheet = *picture->sheet;
+    const SDL_Rect& r = picture->rect;
+    const double c = angle == 0 ? 1 : std::cos(angle);
+    const double s = angle == 0 ? 0 : std::sin(angle);
+    const double local[4][2] = {{0, 0}, {double(r.w), 0}, {double(r.w), double(r.h)}, {0, double(r.h)}};
+    SDL_FPoint corners[4];
+    for (int i = 0; i < 4; ++i) {
+        const double lx = (local[i][0] - cx) * scaleX, ly = (local[i][1] - cy) * scaleY;
+        corners[i] = SDL_FPoint{float(x + lx * c - ly * s), float(y + lx * s + ly * c)};
+    }
+    SDL_FRect uv{float(r.x) / sheet.width, float(r.y) / sheet.height, float(r.w) / sheet.width,
+                 float(r.h) / sheet.height};
+    if (mirrored) {
+        uv.x += uv.w;
+        uv.w = -uv.w;
+    }
+    const sdl::Ink ink = sdl::CurrentInk(0xffffff, transparent);
+    static sdl::Mesh mesh;
+    mesh.Clear();
+    mesh.AddQuad(corners, ink.color, uv);
+    mesh.Draw(sheet.texture, ink.blend);
+}
+
+}  // namespace
+
+void DrawImage(int x, int y, int handle, bool transparent) {
+    DrawPicture(handle, x, y, 0, 0, 1, 1, 0, transparent, false);
+}
+
+void DrawRotated(double x, double y, double scale, double angle, int handle, bool transparent,
+                 bool mirrored) {
+    const sdl::Picture* picture = sdl::FindPicture(handle);
+    if (!picture) return;
+    DrawPicture(handle, x, y, picture->rect.w / 2.0, picture->rect.h / 2.0, scale, scale, angle,
+                transparent, mirrored);
+}
+
+void DrawRotatedAbout(double x, double y, double cx, double cy, double scale, double angle,
+                      int handle, bool transparent, bool mirrored) {
+    DrawPicture(handle, x, y, cx, cy, scale, scale, angle, transparent, mirrored);
+}
+
+void DrawRotatedXY(double x, double y, double cx, double cy, double scaleX, double scaleY,
+                   double angle, int handle, bool transparent, bool mirrored) {
+    DrawPicture(handle, x, y, cx, cy, scaleX, scaleY, angle, transparent, mirrored);
+}
+
+}  // namespace plat

@@ -1,0 +1,19 @@
+#pragma once
+// Window, graphics mode and the platform's lifetime.
+
+namespace plat {
+
+void SetWindowIcon(int resourceId);       // 101 is the game's icon (data/icon.png)
+void SetWindowTitle(const char* cp932);
+void SetGraphMode(int width, int height, int colorBits, int refreshRate);
+// Valid before and after Init; after Init it switches at once.
+void SetWindowed(bool windowed);
+bool IsWindowed();
+void SetLogFileEnabled(bool enabled);
+
+int Init();  // 0 on success, -1 on failure (the reason is logged)
+void End();
+// Handles pending window messages; nonzero once the system asked us to quit.
+int ProcessMessages();
+
+}  // namespace plat

@@ -1,0 +1,9 @@
+#pragma once
+// Loading every picture, model, font and sound, in the order the tables rely on.
+
+// Start-up: fonts, system images, sprite sheets, animated sheets, sounds, models.
+// The sound reset that follows is the caller's.
+void LoadAllResources();
+// After a window mode change the platform has dropped its pictures: the draw
+// state again, then pictures, models and fonts anew (sounds survive).
+void ReloadResourcesAfterModeChange();

@@ -1,0 +1,20 @@
+#pragma once
+// The program: start-up, one loop pass per frame, shutdown.
+
+// 0 full screen, 1 windowed: what the options compare against.
+extern int windowMode;
+// Random scale of some sprites, drawn anew every frame (0.90..1.10).
+extern double flickerFactor;
+
+// Answers the exit status: 0 after a normal end or a cancelled screen
+// question, -1 when the platform cannot start.
+int GameMain();
+
+// The pieces of GameMain, for tests that drive the game frame by frame.
+// StartUp answers false when the program should end at once with `status`.
+bool StartUp(int* status);
+void RunFrame();
+void ShutDown();
+
+// Runs the scheduled transition once its delay has run out.
+void RunPendingTransition();

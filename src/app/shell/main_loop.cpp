@@ -1,0 +1,53 @@
+#include "app/fonts.h"
+#include "app/frame_pacing.h"
+#include "app/input.h"
+#include "app/platform/draw.h"
+#include "app/platform/font.h"
+#include "app/platform/random.h"
+#include "app/sound.h"
+#include "app/system_data.h"
+#include "app/transition.h"
+#include "game_main.h"
+#include "scenes/menu_system.h"
+#include "world/play_state.h"
+
+double flickerFactor = 1.0;
+
+namespace {
+
+void DrawPlayField() {
+    plat::SetBlendMode(plat::kBlendAlpha, 255);
+    plat::DrawBox(188, 18, 612, 582, plat::GetColor(255, 255, 255), true);
+    plat::SetClipArea(190, 20, 610, 580);
+    plat::SetClipArea(0, 0, 800, 600);
+}
+
+void DrawFrameRate() {
+    // Nothing until the first 60 frames are measured.
+    if (!systemData->showFrameRate || frameRateMeter.averageMs <= 0.0) return;
+    plat::SetBlendMode(plat::kBlendAlpha, 255);
+    plat::SetBrightness(255, 255, 255);
+    plat::DrawFormatText(0, 588, plat::GetColor(255, 255, 255), fonts[kFont12].handle, "%.0f",
+                         1000.0 / frameRateMeter.averageMs);
+}
+
+}  // namespace
+
+void RunFrame() {
+    input.Poll();
+    GameUpdate();
+    menuSystem.SwitchPendingScene();
+    menuSystem.CountDownTweens();
+    menuSystem.UpdateCurrentScene();
+    if (gameInProgress) DrawPlayField();
+    menuSystem.Draw();
+    // Outside the game update, whose generator is reseeded every game frame.
+    flickerFactor = (plat::Random(20) + 90) / 100.0;
+    RunScreenFade();
+    SoundStep();
+    RunPendingTransition();
+    PaceFrame(frameRateMeter);
+    DrawFrameRate();
+    plat::Flip();
+    plat::ClearScreen();
+}

@@ -1,0 +1,106 @@
+#include "app/fonts.h"
+#include "app/frame_pacing.h"
+#include "app/input.h"
+#include "app/platform/archive.h"
+#include "app/platform/dialogs.h"
+#include "app/platform/draw.h"
+#include "app/platform/text.h"
+#include "app/platform/window.h"
+#include "app/sound.h"
+#include "app/system_data.h"
+#include "app/system_images.h"
+#include "app/transition.h"
+#include "game_main.h"
+#include "scenes/menu_system.h"
+
+#ifndef ZELTAVO_ARCHIVE_KEY
+#define ZELTAVO_ARCHIVE_KEY "plumTreeQuietlyWaitsNow"
+#endif
+
+int windowMode = 0;
+
+namespace {
+
+SystemData record;
+
+// Loads everything once, in the order later loads rely on.
+void LoadResources() {
+    LoadFonts();
+    LoadSystemImages();
+    LoadSounds();
+    ResetSound();
+    input.Reset(false);
+    // Our pad never reports keyboard keys, so there is no keyboard-to-pad
+    // mapping to remove.
+}
+
+}  // namespace
+
+bool StartUp(int* status) {
+    plat::SetWindowIcon(101);
+    plat::SetWindowTitle(SJ("ZeltavoMirabreth - ver Trial 1.00"));
+    plat::SetGraphMode(800, 600, 32, 60);
+    plat::SetLogFileEnabled(false);
+
+    FillDefaultSystemData(record);
+    LoadSystemData(record);
+    systemData = &record;
+    ResetFramePacing(frameRateMeter, systemData);
+
+    switch (record.screenMode) {
+        case 0:
+            plat::SetWindowed(false);
+            windowMode = 0;
+            break;
+        case 1:
+            plat::SetWindowed(true);
+            windowMode = 1;
+            break;
+        case 2:
+            switch (plat::AskYesNoCancel(SJ("スクリーン設定"), SJ("フルスクリーンモードで起動しますか？"))) {
+                case plat::Answer::kYes:
+                    plat::SetWindowed(false);
+                    windowMode = 0;
+                    break;
+                case plat::Answer::kNo:
+                    plat::SetWindowed(true);
+                    windowMode = 1;
+                    break;
+                case plat::Answer::kCancel:
+                    *status = 0;
+                    return false;
+            }
+            break;
+        default:
+            break;  // the platform's default (full screen) stays
+    }
+
+    if (plat::Init() != 0) {
+        *status = -1;
+        return false;
+    }
+    plat::SetDrawTarget(plat::kBackBuffer);
+    plat::SetBilinearFiltering(true);
+    plat::SetArchiveExtension("qkrn");
+    plat::SetArchiveKey(ZELTAVO_ARCHIVE_KEY);
+    plat::MakeFolder("Save");
+    plat::MakeFolder("Replay");
+
+    menuSystem.systemData = systemData;
+    menuSystem.Initialize();
+    LoadResources();
+    return true;
+}
+
+void ShutDown() {
+    SaveSystemData(record);
+    plat::End();
+}
+
+int GameMain() {
+    int status = 0;
+    if (!StartUp(&status)) return status;
+    while (plat::ProcessMessages() == 0 && !quitRequested) RunFrame();
+    ShutDown();
+    return 0;
+}

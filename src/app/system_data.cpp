@@ -1,0 +1,138 @@
+#include "system_data.h"
+
+#include <cstring>
+#include <fstream>
+
+#include "app/platform/log.h"
+#include "app/platform/paths.h"
+#include "app/platform/random.h"
+#include "app/platform/text.h"
+#include "app/platform/time.h"
+#include "atomic_file.h"
+
+SystemData* systemData = nullptr;
+
+namespace {
+
+constexpr int kRecordSize = sizeof(SystemData);
+
+// Seeds the shared generator from the file's seed byte, taken as signed.
+void Scramble(std::uint8_t* bytes, int size, std::uint8_t seed) {
+    plat::SeedRandom(static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<std::int8_t>(seed))));
+    for (int i = 0; i < size; ++i) bytes[i] ^= static_cast<std::uint8_t>(plat::Random(127));
+}
+
+std::int64_t ScoreOf(const ScoreEntry& entry) {
+    return (std::int64_t{entry.scoreHigh} << 32) | entry.scoreLow;
+}
+
+void CopyName(char (&to)[21], const char* from) {
+    std::memset(to, 0, sizeof to);
+    std::memcpy(to, from, strnlen(from, sizeof to - 1));
+}
+
+// One line per value the rest of the game could not use as it stands; the
+// value itself stays, each user bounds it where it matters.
+void LogOddValues(SystemData& data) {
+    if (std::memchr(data.name, 0, sizeof data.name) == nullptr) {
+        plat::Log("settings: name not terminated, cut to 20 bytes");
+        data.name[20] = 0;
+    }
+    for (auto& table : data.scores)
+        for (auto& entry : table) entry.name[20] = 0;
+    if (data.nameLength > 20) plat::Log("settings: odd name length %d", data.nameLength);
+    if (data.screenMode < 0 || data.screenMode > 2)
+        plat::Log("settings: odd screen mode %d", data.screenMode);
+    if (data.musicVolume < 0 || data.musicVolume > 255)
+        plat::Log("settings: odd music volume %d", data.musicVolume);
+    if (data.effectVolume < 0 || data.effectVolume > 255)
+        plat::Log("settings: odd effect volume %d", data.effectVolume);
+    if (data.difficulty < 0 || data.difficulty >= kScoreTables)
+        plat::Log("settings: odd difficulty %d", data.difficulty);
+}
+
+}  // namespace
+
+void FillDefaultSystemData(SystemData& data) {
+    std::memset(&data, 0, sizeof data);
+    const char* defaultName = SJ("ふぇに");
+    CopyName(data.name, defaultName);
+    data.nameLength = static_cast<std::uint8_t>(std::strlen(defaultName));
+    data.difficulty = 1;
+    data.startingLives = 2;
+    data.practiceChapter = 1;
+    data.screenMode = 2;
+    data.showFrameRate = 1;
+    data.musicVolume = 250;
+    data.effectVolume = 200;
+    for (auto& table : data.scores) {
+        for (auto& entry : table) {
+            CopyName(entry.name, defaultName);
+            const std::int32_t date[6] = {2014, 8, 15, 0, 0, 0};
+            std::memcpy(entry.date, date, sizeof date);
+        }
+    }
+}
+
+bool LoadSystemData(SystemData& data, const char* path) {
+    std::ifstream in(plat::ResolvePath(path), std::ios::binary);
+    if (!in) {
+        FillDefaultSystemData(data);
+        return false;
+    }
+    // A short file leaves the rest of the record as it was.
+    char seed = 0;
+    if (!in.get(seed)) {
+        plat::Log("%s: empty file", path);
+        return true;
+    }
+    std::uint8_t bytes[kRecordSize];
+    in.read(reinterpret_cast<char*>(bytes), kRecordSize);
+    const int got = static_cast<int>(in.gcount());
+    if (got < kRecordSize) plat::Log("%s: short file, %d of %d bytes", path, got + 1, kRecordSize + 1);
+    Scramble(bytes, got, static_cast<std::uint8_t>(seed));
+    std::memcpy(&data, bytes, got);
+    LogOddValues(data);
+    return true;
+}
+
+bool SaveSystemData(const SystemData& data, const char* path) {
+    std::uint8_t file[1 + kRecordSize];
+    file[0] = static_cast<std::uint8_t>(plat::Random(250));
+    std::memcpy(file + 1, &data, kRecordSize);
+    Scramble(file + 1, kRecordSize, file[0]);
+    if (WriteFileAtomically(plat::ResolvePath(path), file, sizeof file)) return true;
+    plat::Log("%s: cannot be written", path);
+    return false;
+}
+
+void SetPlayerName(SystemData& data, const char* name) {
+    const auto cut = text::CutBytes(name, 20);
+    std::memset(data.name, 0, sizeof data.name);
+    std::memcpy(data.name, cut.data(), cut.size());
+    data.nameLength = static_cast<std::uint8_t>(cut.size());
+}
+
+bool RegisterScore(SystemData& data, int table, std::int64_t score, int figure1, int figure2) {
+    if (table < 0 || table >= kScoreTables) return false;
+    ScoreEntry* entries = data.scores[table];
+    ScoreEntry& last = entries[kScoreEntries - 1];
+    if (score <= ScoreOf(last)) return false;
+    last.scoreLow = static_cast<std::uint32_t>(score);
+    last.scoreHigh = static_cast<std::int32_t>(score >> 32);
+    CopyName(last.name, data.name);
+    plat::DateTime now;
+    plat::GetDateTime(&now);
+    const std::int32_t date[6] = {now.year, now.month, now.day, now.hour, now.minute, now.second};
+    std::memcpy(last.date, date, sizeof date);
+    last.figure1 = figure1;
+    last.figure2 = figure2;
+    // Insertion sort: an entry never passes one of equal score.
+    for (int i = kScoreEntries - 1; i > 0 && ScoreOf(entries[i]) > ScoreOf(entries[i - 1]); --i)
+        std::swap(entries[i], entries[i - 1]);
+    return true;
+}
+
+int BoundedNameLength(const SystemData& data) {
+    return static_cast<int>(strnlen(data.name, sizeof data.name - 1));
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The boot splash and the title.
+#include "task.h"
+
+class C_WeakUp : public C_BaseScene {
+public:
+    using C_BaseScene::C_BaseScene;
+    void Update() override;
+    void Draw() override;
+
+private:
+    int opacity_ = 0;
+};
+
+// The title is the menu background at scale 1.0; it draws nothing itself.
+class C_Title : public C_BaseScene {
+public:
+    using C_BaseScene::C_BaseScene;
+};

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/platform/paths.h"
+#include "app/platform/text.h"
+
+namespace fs = std::filesystem;
+
+TEST(Paths, MatchesEveryComponentIgnoringCaseAndSlashes) {
+    const fs::path root = fs::temp_directory_path() / "zeltavo_paths_test";
+    fs::remove_all(root);
+    fs::create_directories(root / "data" / "img" / "System");
+    std::ofstream(root / "data" / "img" / "System" / "Weakup.png") << "x";
+
+    const std::string base = root.string();
+    EXPECT_EQ(plat::ResolvePath(base + "\\data\\img\\System\\Weakup.png"), root / "data/img/System/Weakup.png");
+    EXPECT_EQ(plat::ResolvePath(base + "/Data/Img/SYSTEM/weakup.PNG"), root / "data/img/System/Weakup.png");
+    // What does not exist keeps its spelling, below the folders that do.
+    EXPECT_EQ(plat::ResolvePath(base + "/DATA/New/File.txt"), root / "data/New/File.txt");
+    fs::remove_all(root);
+}
+
+TEST(Text, ConvertsToCp932AndBack) {
+    const std::string name = text::ToCp932("ふぇに");
+    EXPECT_EQ(name.size(), 6u);
+    EXPECT_EQ(static_cast<unsigned char>(name[0]), 0x82);
+    EXPECT_EQ(text::ToUtf8(name), "ふぇに");
+    EXPECT_EQ(text::ToCp932("ZeltavoMirabreth - ver Trial 1.00"), "ZeltavoMirabreth - ver Trial 1.00");
+    EXPECT_STREQ(SJ("■本編"), text::ToCp932("■本編").c_str());
+}
+
+TEST(Text, CutsNeverSplitACharacter) {
+    const std::string mixed = text::ToCp932("AあBい");  // 1 + 2 + 1 + 2 bytes
+    struct Case { int bytes; const char* expected; };
+    const Case cases[] = {{0, ""}, {1, "A"}, {2, "A"}, {3, "Aあ"}, {4, "AあB"}, {5, "AあB"}, {6, "AあBい"}, {99, "AあBい"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(text::ToUtf8(std::string(text::CutBytes(mixed, c.bytes))), c.expected) << c.bytes;
+}

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/platform/window.h"
+#include "app/shell/game_main.h"
+#include "app/system_data.h"
+#include "app/transition.h"
+#include "game_fixture.h"
+#include "scenes/boot_scenes.h"
+#include "scenes/menu_system.h"
+
+namespace fs = std::filesystem;
+
+using StartUpTest = HeadlessGame;
+
+TEST_F(StartUpTest, CancelAtTheScreenQuestionEndsAtOnceAndWritesNothing) {
+    plat::headless::SetNextAnswer(plat::headless::ScriptedAnswer::kCancel);
+    EXPECT_EQ(GameMain(), 0);
+    EXPECT_EQ(plat::headless::QuestionsAsked(), 1);
+    EXPECT_FALSE(fs::exists("Save"));
+}
+
+TEST_F(StartUpTest, QuitFromTheSystemSavesTheSettings) {
+    int status = 0;
+    ASSERT_TRUE(StartUp(&status));
+    EXPECT_TRUE(fs::is_directory("Save"));
+    EXPECT_TRUE(fs::is_directory("Replay"));
+    EXPECT_NE(dynamic_cast<C_WeakUp*>(menuSystem.current), nullptr);  // always the splash first
+    for (int i = 0; i < 10; ++i) RunFrame();
+    plat::headless::RequestQuit();
+    EXPECT_NE(plat::ProcessMessages(), 0);
+    ShutDown();
+    ASSERT_TRUE(fs::exists("Save/System.qkrn"));
+    EXPECT_EQ(fs::file_size("Save/System.qkrn"), 6617u);
+    SystemData saved;
+    ASSERT_TRUE(LoadSystemData(saved));
+    EXPECT_EQ(saved.screenMode, 2);  // the answer is not stored
+}

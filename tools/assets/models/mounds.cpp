@@ -1,0 +1,96 @@
+#include "models/mounds.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "models/random.h"
+
+namespace assets::mqo {
+
+void AddMound(MeshBuilder& mesh, Vec3 base, const MoundShape& shape, int material, uint64_t seed) {
+    Random random(seed);
+    const int top = mesh.Vertex(base + Vec3{0, shape.height, 0});
+    const double turn = random.Between(0, 1);
+    std::vector<int> shoulder, rim;
+    for (int s = 0; s < shape.sides; ++s) {
+        const double angle = 2.0 * std::numbers::pi * (s + turn + random.Between(-0.2, 0.2)) / shape.sides;
+        const double swell = random.Between(0.8, 1.2);
+        const double x = std::cos(angle) * shape.radiusX * swell, z = std::sin(angle) * shape.radiusZ * swell;
+        if (shape.shoulder) {
+            shoulder.push_back(mesh.Vertex(base + Vec3{0.6 * x, shape.height * random.Between(0.6, 0.8), 0.6 * z}));
+        }
+        rim.push_back(mesh.Vertex(base + Vec3{x, 0, z}));
+    }
+    // Every face looks away from a point below the heap, that is up and out.
+    const Vec3 heart = base - Vec3{0, shape.height, 0};
+    const std::vector<int>& inner = shape.shoulder ? shoulder : rim;
+    for (int s = 0; s < shape.sides; ++s) {
+        const int next = (s + 1) % shape.sides;
+        mesh.Face({top, inner[s], inner[next]}, material, mesh.At(inner[s]) - heart);
+        if (shape.shoulder) mesh.Face({shoulder[s], rim[s], rim[next], shoulder[next]}, material, mesh.At(rim[s]) - heart);
+    }
+}
+
+namespace {
+
+// Distance across the repeating tile, so heaps near opposite edges keep apart too.
+double WrappedDistance(double ax, double az, double bx, double bz, const ScatterStyle& style) {
+    double dx = std::abs(ax - bx), dz = std::abs(az - bz);
+    dx = std::min(dx, style.width - dx);
+    dz = std::min(dz, style.depth - dz);
+    return std::hypot(dx, dz);
+}
+
+int PickMaterial(Random& random, const std::vector<double>& weights) {
+    double total = 0;
+    for (double w : weights) total += w;
+    double pick = random.Between(0, total);
+    for (size_t i = 0; i + 1 < weights.size(); ++i) {
+        if (pick < weights[i]) return static_cast<int>(i);
+        pick -= weights[i];
+    }
+    return static_cast<int>(weights.size()) - 1;
+}
+
+}  // namespace
+
+std::vector<PlacedMound> Scatter(const ScatterStyle& style) {
+    Random random(style.seed);
+    std::vector<std::pair<double, double>> centres;
+    for (int c = 0; c < style.clumps; ++c) centres.push_back({random.Between(0, style.width), random.Between(0, style.depth)});
+    std::vector<PlacedMound> mounds;
+    constexpr int kTries = 30;
+    for (int i = 0; i < style.count; ++i) {
+        const double size = random.Between(0, 1);
+        auto blend = [size](double a, double b) { return a + (b - a) * size; };
+        const MoundShape shape{blend(style.smallest.radiusX, style.largest.radiusX),
+                               blend(style.smallest.radiusZ, style.largest.radiusZ),
+                               blend(style.smallest.height, style.largest.height), style.smallest.sides,
+                               style.smallest.shoulder};
+        for (int attempt = 0; attempt < kTries; ++attempt) {
+            double x = random.Between(0, style.width), z = random.Between(0, style.depth);
+            if (!centres.empty()) {
+                const auto [cx, cz] = centres[i % centres.size()];
+                const double angle = random.Between(0, 2.0 * std::numbers::pi);
+                const double reach = style.clumpRadius * std::sqrt(random.Between(0, 1));
+                x = std::fmod(cx + reach * std::cos(angle) + style.width, style.width);
+                z = std::fmod(cz + reach * std::sin(angle) + style.depth, style.depth);
+            }
+            bool crowded = false;
+            for (const PlacedMound& m : mounds) {
+                const double apart = style.spacing * (shape.radiusX + m.shape.radiusX);
+                crowded = crowded || WrappedDistance(x, z, m.base.x - style.x0, m.base.z, style) < apart;
+            }
+            if (crowded && attempt + 1 < kTries) continue;
+            if (crowded) break;  // the tile is full
+            mounds.push_back({.base = {style.x0 + x, random.Between(style.lowest, style.highest), z},
+                              .shape = shape,
+                              .material = PickMaterial(random, style.materialWeights),
+                              .seed = random.Next()});
+            break;
+        }
+    }
+    return mounds;
+}
+
+}  // namespace assets::mqo
