@@ -1,4 +1,3 @@
-#include "app/fonts.h"
 #include "app/frame_pacing.h"
 #include "app/input.h"
 #include "app/platform/archive.h"
@@ -6,9 +5,9 @@
 #include "app/platform/draw.h"
 #include "app/platform/text.h"
 #include "app/platform/window.h"
+#include "app/resources.h"
 #include "app/sound.h"
 #include "app/system_data.h"
-#include "app/system_images.h"
 #include "app/transition.h"
 #include "game_main.h"
 #include "scenes/menu_system.h"
@@ -25,9 +24,7 @@ SystemData record;
 
 // Loads everything once, in the order later loads rely on.
 void LoadResources() {
-    LoadFonts();
-    LoadSystemImages();
-    LoadSounds();
+    LoadAllResources();
     ResetSound();
     input.Reset(false);
     // Our pad never reports keyboard keys, so there is no keyboard-to-pad

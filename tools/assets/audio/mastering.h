@@ -6,9 +6,9 @@
 namespace assets::audio {
 
 struct MasterLevels {
-    double targetRms = 0.16;   // about -16 dBFS
-    float knee = 0.6f;         // below this the signal passes untouched
-    float ceiling = 0.86f;     // nothing goes above this; Vorbis needs the headroom
+    double targetRms = 0.15;   // about -16.5 dBFS
+    float knee = 0.55f;        // below this the signal passes untouched
+    float ceiling = 0.8f;      // nothing goes above this; Vorbis needs the headroom
     double maxOvershoot = 1.6; // the loudest peak may reach this before the knee
 };
 
