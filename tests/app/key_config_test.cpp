@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/input.h"
-#include "temp_folder.h"
+#include "common/temp_folder.h"
 
 namespace fs = std::filesystem;
 

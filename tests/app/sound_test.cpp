@@ -11,7 +11,7 @@
 #include "app/platform/headless/sound_log.h"
 #include "app/platform/sound.h"
 #include "app/system_data.h"
-#include "temp_folder.h"
+#include "common/temp_folder.h"
 
 namespace fs = std::filesystem;
 namespace headless = plat::headless;

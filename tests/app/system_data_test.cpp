@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/platform/text.h"
+#include "common/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -16,22 +17,15 @@ namespace {
 
 class SystemDataFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("zeltavo_system_data_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        path = (folder / "System.qkrn").string();
-    }
-    void TearDown() override { fs::remove_all(folder); }
 
     std::vector<char> FileBytes() const {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    fs::path folder;
-    std::string path;
+    TempFolder temp{"zeltavo_system_data_", false};
+    const fs::path& folder = temp.Path();
+    std::string path = (folder / "System.qkrn").string();
 };
 
 std::int64_t Score(const ScoreEntry& e) { return (std::int64_t{e.scoreHigh} << 32) | e.scoreLow; }

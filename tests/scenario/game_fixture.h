@@ -3,28 +3,20 @@
 // fresh working folder.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <memory>
 
 #include "app/platform/headless/headless.h"
+#include "common/temp_folder.h"
 
 class HeadlessGame : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("zeltavo_game_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        std::filesystem::current_path(folder_);
+        folder_ = std::make_unique<TempFolder>("zeltavo_game_", true);
         plat::headless::Reset();
         plat::headless::AdvanceClock(1000);
     }
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
-    }
-    const std::filesystem::path& Folder() const { return folder_; }
+    void TearDown() override { folder_.reset(); }
 
 private:
-    std::filesystem::path previous_, folder_;
+    std::unique_ptr<TempFolder> folder_;
 };
