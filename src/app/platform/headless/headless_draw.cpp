@@ -1,7 +1,5 @@
 // Drawing without a display: every call lands in the draw log.
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 
 #include "app/platform/archive.h"
 #include "app/platform/draw.h"
@@ -210,15 +208,6 @@ void DrawText(int x, int y, const char* cp932, Color color, int font) {
     call.color = color;
     call.text = text::ToUtf8(cp932);
     Record(std::move(call));
-}
-
-void DrawFormatText(int x, int y, Color color, int font, const char* format, ...) {
-    char buffer[1024];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    DrawText(x, y, buffer, color, font);
 }
 
 // Half the size per byte: a full-width character is as wide as the size.

@@ -40,7 +40,8 @@ SDL_BlendMode PremultipliedSubtract() {
 
 SDL_BlendMode InvertDestination() {
     return Compose(SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                   SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+                   SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                   SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
 }
 
 SDL_BlendMode ModeFor(int mode, bool transparent, bool premultiplied) {
@@ -78,8 +79,7 @@ Ink CurrentInk(Color rgb, bool transparent) {
     const int colourScale = s.premultiplied ? opacity : 255;
     const int channels[3] = {int(rgb >> 16 & 255), int(rgb >> 8 & 255), int(rgb & 255)};
     Uint8 out[3];
-    for (int i = 0; i < 3; ++i)
-        out[i] = Scale(Scale(channels[i], s.brightness[i]), colourScale);
+    for (int i = 0; i < 3; ++i) out[i] = Scale(Scale(channels[i], s.brightness[i]), colourScale);
     return Ink{ModeFor(s.blendMode, transparent, s.premultiplied),
                SDL_Color{out[0], out[1], out[2], static_cast<Uint8>(opacity)}};
 }

@@ -19,8 +19,13 @@ Answer AskYesNoCancel(const char* captionCp932, const char* textCp932) {
         {0, 1, "No"},
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 2, "Cancel"},
     };
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, sdl::State().window, caption.c_str(),
-                                 message.c_str(), 3, buttons, nullptr};
+    SDL_MessageBoxData box{};
+    box.flags = SDL_MESSAGEBOX_INFORMATION;
+    box.window = sdl::State().window;
+    box.title = caption.c_str();
+    box.message = message.c_str();
+    box.numbuttons = SDL_arraysize(buttons);
+    box.buttons = buttons;
     int pressed = 1;
     // Without a display the box cannot open: that answers No (windowed).
     if (SDL_ShowMessageBox(&box, &pressed) != 0) pressed = 1;

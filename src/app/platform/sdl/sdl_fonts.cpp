@@ -1,15 +1,17 @@
 // Font files and font handles.
+#include "sdl_fonts.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/platform/font.h"
 #include "app/platform/log.h"
 #include "app/platform/paths.h"
-#include "sdl_fonts.h"
 
 namespace plat {
 
@@ -58,10 +60,9 @@ TTF_Font* OpenFace(int size) {
     for (const std::string& file : Table().addedFiles)
         if (TTF_Font* font = TTF_OpenFont(file.c_str(), size)) return font;
     static bool warned = false;
-    if (!warned && !Table().addedFiles.empty())
+    if (!Table().addedFiles.empty() && !std::exchange(warned, true))
         Log("the game's font file cannot be opened (SDL_ttf: %s): using a system face",
             TTF_GetError());
-    warned = true;
     if (TTF_Font* font = TTF_OpenFont(kMincho, size)) return font;
     if (!FontConfigChoice().empty())
         if (TTF_Font* font = TTF_OpenFont(FontConfigChoice().c_str(), size)) return font;
@@ -114,11 +115,9 @@ int CreateFont(const char*, int size, int, bool antialiased) {
     auto font = std::make_unique<sdl::Font>();
     font->antialiased = antialiased;
     font->ttf = OpenFace(size);
-    if (!font->ttf) {
-        static bool warned = false;
-        if (!warned) Log("no font face can be opened: texts are not drawn");
-        warned = true;
-    }
+    static bool warned = false;
+    if (!font->ttf && !std::exchange(warned, true))
+        Log("no font face can be opened: texts are not drawn");
     return AddFont(std::move(font));
 }
 

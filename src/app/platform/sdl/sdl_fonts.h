@@ -11,9 +11,9 @@
 namespace plat::sdl {
 
 struct Glyph {
-    int page = -1;     // -1: nothing to draw (a space, a control code, no face)
-    SDL_Rect rect{};   // where the bitmap sits in its page
-    int offsetX = 0;   // from the pen position to the bitmap's left edge
+    int page = -1;    // -1: nothing to draw (a space, a control code, no face)
+    SDL_Rect rect{};  // where the bitmap sits in its page
+    int offsetX = 0;  // from the pen position to the bitmap's left edge
     int advance = 0;
 };
 

@@ -70,7 +70,8 @@ void DropSoftEdges(SDL_Surface* argb) {
 }
 
 void Render(Font& font, char32_t point, Glyph& glyph) {
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font.ttf, point, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered =
+        TTF_RenderGlyph32_Blended(font.ttf, point, SDL_Color{255, 255, 255, 255});
     if (!rendered) return;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(rendered);
@@ -95,7 +96,8 @@ const Glyph& GlyphFor(Font& font, std::uint16_t code) {
     if (!fresh || !font.ttf || !State().renderer || code < 0x20) return glyph;
     const char32_t point = CodePoint(code);
     int minX, maxX, minY, maxY, advance;
-    if (TTF_GlyphMetrics32(font.ttf, point, &minX, &maxX, &minY, &maxY, &advance) != 0) return glyph;
+    if (TTF_GlyphMetrics32(font.ttf, point, &minX, &maxX, &minY, &maxY, &advance) != 0)
+        return glyph;
     glyph.advance = advance;
     // SDL_ttf widens the bitmap to the left when the glyph reaches left of the pen.
     glyph.offsetX = std::min(0, minX);

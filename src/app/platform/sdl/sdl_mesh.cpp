@@ -16,10 +16,8 @@ void Mesh::AddTriangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color color
 
 void Mesh::AddQuad(const SDL_FPoint (&corners)[4], SDL_Color color, SDL_FRect uv) {
     const int base = static_cast<int>(vertices_.size());
-    const SDL_FPoint texel[4] = {{uv.x, uv.y},
-                                 {uv.x + uv.w, uv.y},
-                                 {uv.x + uv.w, uv.y + uv.h},
-                                 {uv.x, uv.y + uv.h}};
+    const SDL_FPoint texel[4] = {
+        {uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
     for (int i = 0; i < 4; ++i) vertices_.push_back(SDL_Vertex{corners[i], color, texel[i]});
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }

@@ -1,4 +1,6 @@
 // Loading pictures, cutting them into cells, off-screen surfaces and handles.
+#include "sdl_pictures.h"
+
 #include <SDL_image.h>
 
 #include <cstdint>
@@ -8,7 +10,6 @@
 #include "app/platform/image.h"
 #include "app/platform/log.h"
 #include "app/platform/sound.h"
-#include "sdl_pictures.h"
 
 namespace plat {
 

@@ -45,7 +45,8 @@ bool CreateRenderer() {
     s.premultiplied = SupportsCustomBlend(s.renderer);
     Log("renderer: %s", chosen);
     if (!s.premultiplied)
-        Log("renderer %s has no custom blend modes: subtract and mode 9 are drawn as alpha blending",
+        Log("renderer %s has no custom blend modes: subtract and mode 9 are drawn as alpha "
+            "blending",
             chosen);
     return true;
 }

@@ -11,7 +11,8 @@ namespace plat {
 
 namespace {
 
-sdl::Mesh& Shapes() {
+// The one mesh shapes are built in, emptied for the next shape.
+sdl::Mesh& FreshMesh() {
     static sdl::Mesh mesh;
     mesh.Clear();
     return mesh;
@@ -35,8 +36,9 @@ void AddLine(sdl::Mesh& mesh, double x1, double y1, double x2, double y2, double
     }
     const double nx = -(y2 - y1) / length * thickness / 2;
     const double ny = (x2 - x1) / length * thickness / 2;
-    mesh.AddQuad({P(x1 + nx, y1 + ny), P(x2 + nx, y2 + ny), P(x2 - nx, y2 - ny), P(x1 - nx, y1 - ny)},
-                 color);
+    mesh.AddQuad(
+        {P(x1 + nx, y1 + ny), P(x2 + nx, y2 + ny), P(x2 - nx, y2 - ny), P(x1 - nx, y1 - ny)},
+        color);
 }
 
 }  // namespace
@@ -45,7 +47,7 @@ void DrawBox(int x1, int y1, int x2, int y2, Color color, bool filled) {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     const sdl::Ink ink = sdl::CurrentInk(color, false);
-    sdl::Mesh& mesh = Shapes();
+    sdl::Mesh& mesh = FreshMesh();
     if (filled || x2 - x1 <= 2 || y2 - y1 <= 2) {
         AddRect(mesh, x1, y1, x2, y2, ink.color);
     } else {
@@ -60,7 +62,7 @@ void DrawBox(int x1, int y1, int x2, int y2, Color color, bool filled) {
 
 void DrawLine(int x1, int y1, int x2, int y2, Color color, int thickness) {
     const sdl::Ink ink = sdl::CurrentInk(color, false);
-    sdl::Mesh& mesh = Shapes();
+    sdl::Mesh& mesh = FreshMesh();
     AddLine(mesh, x1, y1, x2, y2, std::max(thickness, 1), ink.color);
     mesh.Draw(nullptr, ink.blend);
 }
@@ -68,7 +70,7 @@ void DrawLine(int x1, int y1, int x2, int y2, Color color, int thickness) {
 void DrawCircle(int x, int y, int radius, Color color, bool filled) {
     if (radius < 0) return;
     const sdl::Ink ink = sdl::CurrentInk(color, false);
-    sdl::Mesh& mesh = Shapes();
+    sdl::Mesh& mesh = FreshMesh();
     // Enough segments that the polygon stays within a tenth of a pixel of the circle.
     const int segments = std::clamp(radius + 8, 12, 256);
     const double cx = x + 0.5, cy = y + 0.5;
@@ -92,7 +94,7 @@ void DrawCircle(int x, int y, int radius, Color color, bool filled) {
 
 void DrawTriangle(int x1, int y1, int x2, int y2, int x3, int y3, Color color, bool filled) {
     const sdl::Ink ink = sdl::CurrentInk(color, false);
-    sdl::Mesh& mesh = Shapes();
+    sdl::Mesh& mesh = FreshMesh();
     if (filled) {
         mesh.AddTriangle(P(x1, y1), P(x2, y2), P(x3, y3), ink.color);
     } else {

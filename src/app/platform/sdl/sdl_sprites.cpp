@@ -14,12 +14,14 @@ void DrawPicture(int handle, double x, double y, double cx, double cy, double sc
                  double angle, bool transparent, bool mirrored) {
     const sdl::Picture* picture = sdl::FindPicture(handle);
     if (!picture || !sdl::State().renderer) return;
-    if (picture->sheet->surface && handle == sdl::State().target) return;  // cannot draw onto itself
+    if (picture->sheet->surface && handle == sdl::State().target)
+        return;  // cannot draw onto itself
     const sdl::Sheet& sheet = *picture->sheet;
     const SDL_Rect& r = picture->rect;
     const double c = angle == 0 ? 1 : std::cos(angle);
     const double s = angle == 0 ? 0 : std::sin(angle);
-    const double local[4][2] = {{0, 0}, {double(r.w), 0}, {double(r.w), double(r.h)}, {0, double(r.h)}};
+    const double local[4][2] = {
+        {0, 0}, {double(r.w), 0}, {double(r.w), double(r.h)}, {0, double(r.h)}};
     SDL_FPoint corners[4];
     for (int i = 0; i < 4; ++i) {
         const double lx = (local[i][0] - cx) * scaleX, ly = (local[i][1] - cy) * scaleY;

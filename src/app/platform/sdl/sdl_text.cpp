@@ -1,6 +1,4 @@
 // Drawing and measuring CP932 texts from the glyph cache.
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -55,15 +53,6 @@ void DrawText(int x, int y, const char* cp932, Color color, int handle) {
         pen += glyph.advance;
     });
     if (page >= 0) mesh.Draw(font->pages[page].texture, ink.blend);
-}
-
-void DrawFormatText(int x, int y, Color color, int font, const char* format, ...) {
-    char buffer[1024];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    DrawText(x, y, buffer, color, font);
 }
 
 int GetTextWidth(const char* cp932, int length, int handle) {

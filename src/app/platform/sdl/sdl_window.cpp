@@ -19,7 +19,12 @@ Backend& State() {
     return state;
 }
 
-void UseRealDisplaysOnly() { SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM"); }
+// Wayland is tried only where it announces itself: probing it without a
+// session prints a line of its own beside ours.
+void UseRealDisplaysOnly() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER,
+                SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
+}
 
 }  // namespace sdl
 
@@ -63,8 +68,8 @@ void ApplyWindowMode() {
 
 bool OpenWindow() {
     sdl::Backend& s = sdl::State();
-    const Uint32 flags = SDL_WINDOW_RESIZABLE |
-                         (Settings().windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | (Settings().windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     s.window = SDL_CreateWindow(Settings().title.c_str(), SDL_WINDOWPOS_CENTERED,
                                 SDL_WINDOWPOS_CENTERED, sdl::kScreenW, sdl::kScreenH, flags);
     if (!s.window) {
@@ -78,7 +83,9 @@ bool OpenWindow() {
 
 bool StartSdl() {
     sdl::UseRealDisplaysOnly();
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    constexpr Uint32 kSystems =
+        SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+    if (SDL_Init(kSystems) != 0) {
         Log("no display: cannot open the game window (SDL: %s)", SDL_GetError());
         return false;
     }
