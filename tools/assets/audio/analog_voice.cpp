@@ -62,7 +62,7 @@ void AnalogVoice::Render(const NoteRender& note, float* left, float* right) cons
         if (squareMix > 0) common += squareMix * Square(squarePhase, baseStep);
         squarePhase = Wrap(squarePhase + baseStep);
         if (subMix > 0) common += subMix * Sine(subPhase);
-        subPhase = Wrap(subPhase + 0.5 * baseStep);
+        subPhase = Wrap(subPhase + subRatio * baseStep);
 
         filterLevel = filterEnv.Next();
         const float a = gain * ampEnv.Next();

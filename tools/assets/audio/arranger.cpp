@@ -26,10 +26,7 @@ void WalkPattern(std::string_view pattern, double start, double end, double step
     }
 }
 
-int PitchAtOrAbove(int pitchClass, int lowest) {
-    int pitch = lowest + ((pitchClass - lowest) % 12 + 12) % 12;
-    return pitch;
-}
+int PitchAtOrAbove(int pitchClass, int lowest) { return lowest + ((pitchClass - lowest) % 12 + 12) % 12; }
 
 // The chord's tones from `lowest` upward, as far as needed.
 std::vector<int> ChordLadder(const Chord& chord, int lowest, std::size_t count) {
@@ -56,21 +53,16 @@ void LogBad(std::string_view token) {
 
 }  // namespace
 
-double AddMelody(Track& track, double startBeat, double step, std::string_view notes, float velocity,
-                 int transpose) {
+void AddMelody(Track& track, double startBeat, double step, std::string_view notes, float velocity,
+               int transpose) {
     const double end = startBeat + double(Tokens(notes).size()) * step;
     WalkPattern(notes, startBeat, end, step, [&](std::string_view token, double beat, double length) {
-        float v = velocity;
-        if (token.back() == '!') v = std::min(1.0f, velocity * 1.2f);
-        if (token.back() == '?') v = velocity * 0.65f;
-        if (token.back() == '!' || token.back() == '?') token.remove_suffix(1);
         if (const auto pitch = ParsePitch(token)) {
-            track.notes.push_back({beat, length, *pitch + transpose, v});
+            track.notes.push_back({beat, length, *pitch + transpose, velocity});
         } else {
             LogBad(token);
         }
     });
-    return end;
 }
 
 void AddPad(Track& track, const std::vector<ChordSpan>& chords, int lowest, int voices, float velocity) {
@@ -143,8 +135,8 @@ void AddBass(Track& track, const std::vector<ChordSpan>& chords, double step, st
     }
 }
 
-double AddRhythm(Track& track, double startBeat, double step, std::string_view pattern, float velocity, int repeats,
-                 int pitch) {
+void AddRhythm(Track& track, double startBeat, double step, std::string_view pattern, float velocity, int repeats,
+               int pitch) {
     const double end = startBeat + double(Tokens(pattern).size()) * step * std::max(repeats, 0);
     WalkPattern(pattern, startBeat, end, step, [&](std::string_view token, double beat, double length) {
         const auto v = HitVelocity(token, velocity);
@@ -154,7 +146,6 @@ double AddRhythm(Track& track, double startBeat, double step, std::string_view p
         }
         track.notes.push_back({beat, length, pitch, *v});
     });
-    return end;
 }
 
 }  // namespace assets::audio

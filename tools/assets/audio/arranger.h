@@ -10,10 +10,9 @@
 
 namespace assets::audio {
 
-// A tune: note names ("e5"); a trailing "!" accents a note, a trailing "?"
-// plays it softly. Answers the beat after the last step.
-double AddMelody(Track& track, double startBeat, double step, std::string_view notes, float velocity,
-                 int transpose = 0);
+// A tune of note names ("e5"), `transpose` semitones up.
+void AddMelody(Track& track, double startBeat, double step, std::string_view notes, float velocity,
+               int transpose = 0);
 
 // Each chord held for its span, `voices` chord tones stacked from `lowest` up.
 void AddPad(Track& track, const std::vector<ChordSpan>& chords, int lowest, int voices, float velocity);
@@ -35,8 +34,8 @@ void AddBass(Track& track, const std::vector<ChordSpan>& chords, double step, st
              float velocity);
 
 // Percussion: "x" a hit, "X" an accent, "o" a ghost note, played `repeats`
-// times in a row at `pitch`. Answers the beat after the last repeat.
-double AddRhythm(Track& track, double startBeat, double step, std::string_view pattern, float velocity,
-                 int repeats = 1, int pitch = 60);
+// times in a row at `pitch`.
+void AddRhythm(Track& track, double startBeat, double step, std::string_view pattern, float velocity,
+               int repeats = 1, int pitch = 60);
 
 }  // namespace assets::audio

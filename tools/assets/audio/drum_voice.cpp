@@ -80,7 +80,6 @@ double DrumSeconds(Drum drum) {
     case Drum::Tom: return 0.7;
     case Drum::Shaker: return 0.14;
     case Drum::Clappers: return 0.15;
-    case Drum::Clap: return 0.3;
     }
     return 0.5;
 }
@@ -135,15 +134,6 @@ Mono SynthesizeDrum(Drum drum, double tune, double decayScale, std::uint64_t see
     case Drum::Clappers:
         AddModes(out, 1850.0 * tune, {{1.0, 1.0f, 0.09 * d}, {1.47, 0.6f, 0.06 * d}, {2.6, 0.3f, 0.03 * d}}, 1.0, 1.0);
         AddNoise(out, rng, Band::High, 4000.0, 0.7, 0.6f, 0.0002, 0.006);
-        break;
-    case Drum::Clap:
-        for (int burst = 0; burst < 3; ++burst) {
-            Mono one(SecondsToFrames(0.012));
-            AddNoise(one, rng, Band::Mid, 1200.0 * tune, 1.0, 1.0f, 0.0005, 0.011);
-            const std::size_t at = SecondsToFrames(0.011 * burst);
-            for (std::size_t i = 0; i < one.size() && at + i < out.size(); ++i) out[at + i] += one[i];
-        }
-        AddNoise(out, rng, Band::Mid, 1200.0 * tune, 1.0, 0.8f, 0.03, 0.25 * d);
         break;
     }
     NormalizePeak(out, 0.9f);

@@ -24,7 +24,8 @@ Adsr::Adsr(const AdsrShape& shape, std::size_t gateFrames)
       releaseCoef_(Fall60Coef(shape.release)) {}
 
 std::size_t SoundingFrames(const AdsrShape& shape, std::size_t gateFrames) {
-    const std::size_t held = shape.sustain > 0 ? gateFrames : std::min(gateFrames, SecondsToFrames(shape.attack + shape.decay));
+    const std::size_t held =
+        shape.sustain > 0 ? gateFrames : std::min(gateFrames, SecondsToFrames(shape.attack + shape.decay));
     return held + SecondsToFrames(shape.release);
 }
 

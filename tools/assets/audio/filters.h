@@ -33,7 +33,7 @@ private:
     double ic1_ = 0, ic2_ = 0;
 };
 
-// One-pole smoother; `Highpass` is the input minus the smoothed signal.
+// One-pole smoother.
 class OnePole {
 public:
     explicit OnePole(double cutoffHz = 1000.0) { Set(cutoffHz); }
@@ -42,7 +42,6 @@ public:
         state_ += coef_ * (x - state_);
         return float(state_);
     }
-    float Highpass(float x) { return x - Lowpass(x); }
 
 private:
     double coef_ = 0;

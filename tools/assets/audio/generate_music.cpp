@@ -8,12 +8,12 @@
 #include <iterator>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "generators.h"
 #include "mastering.h"
 #include "ogg_writer.h"
+#include "output_folder.h"
 #include "songs.h"
 
 namespace assets {
@@ -54,12 +54,12 @@ std::optional<OggLoop> LoopOf(const Song& song, std::size_t frames) {
 // Renders, encodes and writes one piece; answers false after logging.
 bool WritePiece(const std::filesystem::path& folder, const Piece& piece, std::string& report) {
     const Song song = piece.compose();
-    Stereo mix = RenderSong(song);
     if (piece.loopFrame && song.FrameAt(song.loopBeat) != piece.loopFrame) {
         std::fprintf(stderr, "assets: %s loops back to frame %zu, the game seeks to %zu\n", piece.file,
                      song.FrameAt(song.loopBeat), piece.loopFrame);
         return false;
     }
+    Stereo mix = RenderSong(song);
     Master(mix);
     char line[128];
     std::snprintf(line, sizeof line, "  %-16s %6.1f s, rms %5.1f dBFS\n", piece.file,
@@ -72,12 +72,7 @@ bool WritePiece(const std::filesystem::path& folder, const Piece& piece, std::st
 
 bool GenerateMusic(const std::filesystem::path& dataDir) {
     const std::filesystem::path folder = dataDir / "BGM";
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        std::fprintf(stderr, "assets: cannot create %s: %s\n", folder.string().c_str(), error.message().c_str());
-        return false;
-    }
+    if (!audio::MakeFolder(folder)) return false;
     // The pieces are independent: render them side by side.
     std::vector<std::string> reports(std::size(kPieces));
     std::vector<std::future<bool>> done;

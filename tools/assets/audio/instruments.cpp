@@ -6,8 +6,6 @@ namespace assets::audio {
 
 Voice Koto() { return PluckVoice{2.4, 0.72, 0.12, 0.3, 0.3f}; }
 
-Voice Harp() { return PluckVoice{3.5, 0.45, 0.3, 0.6, 0.05f}; }
-
 Voice Shakuhachi() {
     BreathVoice v;
     v.breath = 0.16f;
@@ -70,6 +68,7 @@ Voice SynthBass() {
     v.sawMix = 0.8f;
     v.squareMix = 0.3f;
     v.subMix = 0.7f;
+    v.subRatio = 1.0;
     v.cutoff = 320;
     v.cutoffEnv = 2.0;
     v.keyTrack = 0.5;
@@ -83,6 +82,7 @@ Voice SoftBass() {
     AnalogVoice v;
     v.sawMix = 0.35f;
     v.subMix = 1.0f;
+    v.subRatio = 1.0;
     v.cutoff = 420;
     v.cutoffEnv = 0.8;
     v.keyTrack = 0.3;

@@ -7,7 +7,6 @@
 namespace assets::audio {
 
 Voice Koto();
-Voice Harp();
 Voice Shakuhachi();
 Voice Ryuteki();      // brighter, reedier flute for the faster pieces
 Voice StringPad();

@@ -14,7 +14,8 @@ constexpr float kInputGain = 0.015f;
 
 class Comb {
 public:
-    Comb(int length, float feedback, float damping) : line_(std::size_t(length)), feedback_(feedback), damping_(damping) {}
+    Comb(int length, float feedback, float damping)
+        : line_(std::size_t(length)), feedback_(feedback), damping_(damping) {}
     float Process(float x) {
         const float y = line_[pos_];
         store_ = y * (1.0f - damping_) + store_ * damping_;

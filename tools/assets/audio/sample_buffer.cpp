@@ -22,18 +22,10 @@ double Rms(const Stereo& samples) {
     return std::sqrt(sum / (2.0 * samples.Frames()));
 }
 
-void Scale(Mono& samples, float gain) {
-    for (float& s : samples) s *= gain;
-}
-
-void Scale(Stereo& samples, float gain) {
-    Scale(samples.left, gain);
-    Scale(samples.right, gain);
-}
-
 void NormalizePeak(Mono& samples, float peak) {
     const float current = Peak(samples);
-    if (current > 0) Scale(samples, peak / current);
+    if (current <= 0) return;
+    for (float& s : samples) s *= peak / current;
 }
 
 }  // namespace assets::audio

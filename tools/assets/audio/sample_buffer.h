@@ -29,8 +29,6 @@ inline std::size_t SecondsToFrames(double seconds) {
 float Peak(const Mono& samples);
 float Peak(const Stereo& samples);
 double Rms(const Stereo& samples);
-void Scale(Mono& samples, float gain);
-void Scale(Stereo& samples, float gain);
 // Scales so that the loudest sample reaches `peak`; silence stays silent.
 void NormalizePeak(Mono& samples, float peak);
 

@@ -41,6 +41,11 @@ void AddRoom(Mono& out, double roomSize, float wet) {
     for (std::size_t i = 0; i < out.size(); ++i) out[i] += wet * 0.5f * (hall.left[i] + hall.right[i]);
 }
 
+void Soften(Mono& out, double cutoffHz) {
+    OnePole filter(cutoffHz);
+    for (float& s : out) s = filter.Lowpass(s);
+}
+
 void FadeOut(Mono& out, double seconds) {
     const std::size_t frames = std::min(out.size(), SecondsToFrames(seconds));
     for (std::size_t i = 0; i < frames; ++i) out[out.size() - 1 - i] *= float(i) / float(frames);

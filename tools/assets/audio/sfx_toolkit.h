@@ -24,6 +24,25 @@ inline double Glide(double t, double from, double to, double seconds) {
     return from * std::pow(to / from, std::min(t / seconds, 1.0));
 }
 
+// A frequency gliding exponentially from `from` to `to` Hz in `glide`
+// seconds and then holding, with an optional vibrato-like wobble.
+struct Sweep {
+    double from;
+    double to;
+    double glide = 0.001;
+    double wobble = 0;     // depth, as a fraction of the frequency
+    double wobbleHz = 0;
+    double operator()(double t) const { return Glide(t, from, to, glide) * (1.0 + wobble * Sine(t * wobbleHz)); }
+};
+
+// A level that rises over `attack` and then falls 60 dB in `t60`.
+struct Strike {
+    double level;
+    double attack;
+    double t60;
+    double operator()(double t) const { return level * AttackDecay(t, attack, t60); }
+};
+
 enum class Wave { Sine, Triangle, Square, Saw };
 
 inline float WaveAt(Wave wave, double phase, double step) {
@@ -37,7 +56,7 @@ inline float WaveAt(Wave wave, double phase, double step) {
 }
 
 // An oscillator from `start` for `seconds`, its frequency and level given as
-// functions of the time since its start.
+// functions of the time since its start (a Sweep and a Strike, or any other).
 template <typename Freq, typename Level>
 void AddTone(Mono& out, Wave wave, double start, double seconds, Freq freq, Level level) {
     const std::size_t first = SecondsToFrames(start);
@@ -79,6 +98,9 @@ void AddEcho(Mono& out, double delay, float feedback, double toneHz);
 
 // The hall of the music, mixed in at `wet`.
 void AddRoom(Mono& out, double roomSize, float wet);
+
+// Takes the edge off the top: a gentle one-pole low-pass.
+void Soften(Mono& out, double cutoffHz);
 
 // Fades the last `seconds` to silence so no effect ends on a click.
 void FadeOut(Mono& out, double seconds);

@@ -25,7 +25,7 @@ constexpr const char* kThemeB =
     "a5 - - - f5 - d5 - | b5 - - - g5 - d5 - | e5 - - - g5 - c6 - | b5 - - - - - g#5 - ";
 constexpr const char* kChorus =
     "a5 - - - c6 - e6 - | d6 - - - b5 - g5 - | c6 - - - a5 - f5 - | g#5 - - - b5 - e6 - |"
-    "e6 - - - d6 - c6 b5 | d6 - - - c6 - b5 g5 | a5 - c6 - f6 - - - | e6 - - - - - - - ";
+    "e6 - - - d6 - c6 b5 | d6 - - - b5 - a5 g5 | a5 - c6 - f6 - - - | e6 - - - - - - - ";
 
 struct Parts {
     Track lead = MakeTrack("lead", Lead(), {1.4f, 0.05f, 0.3f, 0.22f, 3});

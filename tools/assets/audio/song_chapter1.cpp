@@ -1,7 +1,7 @@
 // Chapter 1, "the spring forest", E minor at 144 bpm: one bar is exactly 100
-// stage frames. The track starts with the stage theme at stage frame 500,
-// which the stage then jumps to 950, and is kept in step from there, so bar n
-// begins at stage frame 1000 + 100 n. Sections follow the stage: first waves
+// stage frames. The stage starts the track at its frame 500, then jumps its
+// own count to 950 and keeps the track in step from there, so bar n begins at
+// stage frame 1000 + 100 n. Sections follow the stage: first waves
 // at 1100, the stage title at 2000 (A), the cloud tunnel (B and a build),
 // the large fairies from 4800 (C), the spiral at 5600 (the theme at its
 // height), the relay of fairies from 6330 (up a tone), the warning at 8200
@@ -38,7 +38,8 @@ constexpr const char* kThemeCFirst =
     "e5 - f5 e5 b4 - e5 f5 | a5 - - - g5 f5 e5 f5 | e5 - f5 e5 b4 - e5 g5 | a5 - - - b5 - a5 - ";
 constexpr const char* kThemeCSecond = "g5 - - e5 - - c5 e5 | f#5 - - d5 - - a4 d5 ";
 constexpr const char* kThemeCEnd = "d#5 - - - f#5 - - - | b5 - - - - - . . ";
-// The same ending bent to land on E, for the return to E minor.
+// The ending of the section's second, raised pass: bent to land on E for the
+// return to E minor, and written a tone low like the rest of that pass.
 constexpr const char* kThemeCEndToE = "g5 - - - e5 - c5 d5 | d5 - - - - - . . ";
 
 struct Parts {
@@ -54,7 +55,9 @@ struct Parts {
     DrumKit kit;
 };
 
-void Beat(Parts& p, int fromBar, int bars, Groove groove, float level) { p.kit.Play(Bar(fromBar), bars, groove, level); }
+void Beat(Parts& p, int fromBar, int bars, Groove groove, float level) {
+    p.kit.Play(Bar(fromBar), bars, groove, level);
+}
 void Fill(Parts& p, int bar, float level) { p.kit.Fill(Bar(bar), level); }
 void Crash(Parts& p, int bar, float level) { p.kit.Crash(Bar(bar), level); }
 
@@ -109,8 +112,8 @@ void ThemeBAndBuild(Parts& p) {
     // Bars 26-33: the cloud tunnel, lighter, in G major on koto and celesta.
     const auto chordsB = Progression(Bar(26), 4, "G D/F# Em Bm C G/B Am D");
     Harmony(p, chordsB, "R - - - - - 5 -", nullptr, 0.85f);
-    AddMelody(p.koto, Bar(26), 0.5, kThemeB, 0.75f);
-    AddMelody(p.celesta, Bar(26), 0.5, kThemeB, 0.45f, 12);
+    AddMelody(p.koto, Bar(26), 0.5, kThemeB, 0.95f);
+    AddMelody(p.celesta, Bar(26), 0.5, kThemeB, 0.55f, 12);
     Crash(p, 26, 0.5f);
     Beat(p, 26, 7, Groove::HalfTime, 0.8f);
     Fill(p, 33, 0.7f);

@@ -16,10 +16,10 @@ constexpr double Bar(int n) { return 4.0 * n; }
 constexpr int kBars = 48;
 
 constexpr const char* kThemeA =
-    "c6 - - g5 - - eb5 f5 | g5 - - eb5 - - c5 d5 | eb5 - - f5 - - d5 bb4 | d5 - - - - - . g4 |"
+    "c6 - - g5 - - eb5 f5 | g5 - - eb5 - - c5 d5 | f5 - - d5 - - bb4 c5 | d5 - - - - - . g4 |"
     "c6 - - g5 - - eb5 f5 | g5 - - ab5 - - bb5 c6 | ab5 - - - g5 - f5 - | g5 - - - f5 - d5 b4 ";
 constexpr const char* kThemeA2 =
-    "c6 - - g5 - - eb5 f5 | g5 - - eb5 - - c5 d5 | eb5 - - f5 - - g5 bb5 | bb5 - - - - - g5 bb5 |"
+    "c6 - - g5 - - eb5 f5 | g5 - - eb5 - - c5 d5 | f5 - - d5 - - f5 g5 | bb5 - - - - - g5 bb5 |"
     "c6 - - - ab5 - f5 - | db6 - - - c6 - ab5 - | b5 - - - - - d6 - | g5 - - - - - . . ";
 constexpr const char* kThemeB =
     "c6 - - - eb6 - - - | d6 - - - f6 - - - | d6 - - bb5 - - g5 - | c6 - - - - - bb5 c6 |"
@@ -81,8 +81,8 @@ Song LastSpellSong() {
     AddChordRhythm(p.stabs, Progression(Bar(20), 4, "Ab Bb Gm Cm Fm Bb Eb G"), 0.5, "X . x . X . x x", 55, 3, 0.55f);
     AddMelody(p.lead, Bar(20), 0.5, kThemeB, 0.9f);
     AddMelody(p.flute, Bar(20), 0.5, kThemeB, 0.55f, -12);
-    AddMelody(p.celesta, Bar(20), 1, "c6 . eb6 . d6 . f6 . d6 . g6 . c6 . . . ab5 . c6 . d6 . f6 . g6 . eb6 . d6 . b5 .",
-              0.5f);
+    AddMelody(p.celesta, Bar(20), 1,
+              "c6 . eb6 . d6 . f6 . d6 . g6 . c6 . . . ab5 . c6 . d6 . f6 . g6 . eb6 . d6 . b5 .", 0.5f);
     p.kit.Crash(Bar(20), 1.0f);
     p.kit.Play(Bar(20), 7, Groove::Drive, 1.0f);
     p.kit.Fill(Bar(27), 1.0f);
@@ -102,7 +102,7 @@ Song LastSpellSong() {
     const auto solo = Progression(Bar(36), 4, "C5 Db C5 Db C5 Db Ab G");
     AddPad(p.drone, solo, 36, 3, 0.7f);
     for (int bar = 36; bar < 42; ++bar) {
-        AddMelody(p.koto, Bar(bar), 0.25, bar % 2 == 0 ? kKotoOnC : kKotoOnDb, 0.6f);
+        AddMelody(p.koto, Bar(bar), 0.25, bar % 2 == 0 ? kKotoOnC : kKotoOnDb, 0.75f);
     }
     AddArpeggio(p.koto, {solo[6], solo[7]}, 0.25, "0 1 2 3 4 5 6 5 4 3 2 1 2 3 4 5", 60, 0.6f, 0.4);
     AddRhythm(p.kit.taiko, Bar(36), 0.5, "X . . x . . x . X . . x . x x x", 0.8f, 4);

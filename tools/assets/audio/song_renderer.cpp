@@ -66,7 +66,8 @@ Placed Place(const Song& song, std::size_t trackIndex, const Note& note) {
     const float velocity = std::clamp(note.velocity * (1.0f + (loose > 0 ? 0.07f * rng.Bipolar() : 0.0f)), 0.0f, 1.0f);
     const long long start = static_cast<long long>(song.FrameAt(note.beat)) + jitter;
     const NoteRender render{MidiToHz(note.pitch), velocity,
-                            std::max<std::size_t>(1, song.FrameAt(note.beat + note.length) - song.FrameAt(note.beat)),
+                            std::max<std::size_t>(1, song.FrameAt(note.beat + std::max(note.length, 0.0)) -
+                                                         song.FrameAt(note.beat)),
                             hash};
     return {trackIndex, note.pitch, start, LengthOf(track.voice, render), render};
 }
@@ -179,7 +180,10 @@ Buses MixNotes(const Song& song, std::size_t body) {
             Placed placed = Place(song, t, note);
             // A note pulled ahead of the downbeat belongs to the end of a
             // loop; anywhere else it starts with the song.
-            if (placed.start < 0) placed.start = song.ending == SongEnding::FoldIntoStart ? placed.start + (long long)body : 0;
+            if (placed.start < 0) {
+                const bool loops = song.ending == SongEnding::FoldIntoStart;
+                placed.start = loops ? placed.start + static_cast<long long>(body) : 0;
+            }
             const auto start = std::size_t(placed.start);
             const std::size_t s = std::min(kSlices - 1, start / sliceFrames);
             slices[s].push_back(placed);
@@ -189,6 +193,7 @@ Buses MixNotes(const Song& song, std::size_t body) {
     }
     Buses total(end + SecondsToFrames(kHallTailSeconds));
     std::vector<Slice> mixers;
+    mixers.reserve(kSlices);
     for (std::size_t s = 0; s < kSlices; ++s) {
         const std::size_t origin = std::min(s * sliceFrames, total.reverb.size());
         mixers.emplace_back(song, origin, std::max(sliceEnd[s], origin) - origin);
@@ -236,6 +241,7 @@ Stereo RenderSong(const Song& song) {
         BlendSeam(mix, std::min(song.FrameAt(song.loopBeat), body));
         break;
     case SongEnding::FoldIntoStart:
+        if (body == 0) break;
         for (std::size_t n = body; n < mix.Frames(); ++n) {
             mix.left[n % body] += mix.left[n];
             mix.right[n % body] += mix.right[n];

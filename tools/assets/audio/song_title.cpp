@@ -34,7 +34,7 @@ struct Parts {
     Track bass = MakeTrack("bass", SoftBass(), {0.6f, 0.0f, 0.08f, 0.0f, 4});
     Track kick = MakeTrack("kick", Drums(Drum::Kick), {0.45f, 0.0f, 0.08f, 0.0f, 2});
     Track snare = MakeTrack("snare", Drums(Drum::Snare, 0.8), {1.0f, 0.1f, 0.3f, 0.0f, 3});
-    Track shaker = MakeTrack("shaker", Drums(Drum::Shaker), {0.4f, 0.4f, 0.15f, 0.0f, 4});
+    Track shaker = MakeTrack("shaker", Drums(Drum::Shaker), {0.28f, 0.4f, 0.15f, 0.0f, 4});
     Track hat = MakeTrack("hat", Drums(Drum::ClosedHat), {0.45f, -0.3f, 0.1f, 0.0f, 3});
     Track taiko = MakeTrack("taiko", Drums(Drum::Taiko), {0.8f, -0.1f, 0.3f, 0.0f, 2});
     Track shime = MakeTrack("shime", Drums(Drum::Shime), {0.5f, 0.25f, 0.25f, 0.0f, 3});

@@ -63,7 +63,8 @@ struct AnalogVoice {
     double spread = 0;         // 0..1, unison saws fanned across the stereo field
     float sawMix = 1.0f;
     float squareMix = 0.0f;
-    float subMix = 0.0f;       // sine an octave below
+    float subMix = 0.0f;       // a sine under the saws...
+    double subRatio = 0.5;     // ...an octave below (0.5) or at the note's pitch (1.0, for basses)
     double cutoff = 2000.0;    // Hz once the filter envelope has settled
     double cutoffEnv = 0.0;    // octaves added at the envelope's peak
     double keyTrack = 0.5;     // 1 = the cutoff follows the pitch fully
@@ -100,7 +101,6 @@ enum class Drum {
     Tom,
     Shaker,
     Clappers,   // hyoshigi woodblocks
-    Clap,
 };
 
 // Percussion: the note's pitch tunes the drum around its natural pitch
@@ -114,7 +114,7 @@ struct DrumVoice {
 };
 
 // A drum hit on its own, at full level: also used by the sound effects.
-Mono SynthesizeDrum(Drum drum, double tuneRatio, double decayScale, std::uint64_t seed);
+Mono SynthesizeDrum(Drum drum, double tune, double decayScale, std::uint64_t seed);
 
 using Voice = std::variant<PluckVoice, FmVoice, AnalogVoice, BreathVoice, DrumVoice>;
 
