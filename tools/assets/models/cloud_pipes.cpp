@@ -3,6 +3,7 @@
 // them every 250 units, so every shape here repeats after that length.
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "models/mesh_builder.h"
 #include "models/random.h"
@@ -23,6 +24,7 @@ struct TunnelStyle {
     int sides;
     int ringsPerWrap;
     int twist;            // sides the pattern turns by per wrap length
+    double openShare;     // how much of the roof is left open to the sky
     std::vector<Material> materials;
 };
 
@@ -37,10 +39,12 @@ Model BuildTunnel(const TunnelStyle& style) {
     Random random(style.seed);
     std::vector<std::vector<double>> swell(style.ringsPerWrap, std::vector<double>(style.sides));
     std::vector<std::vector<int>> colour(style.ringsPerWrap, std::vector<int>(style.sides));
+    std::vector<std::vector<bool>> open(style.ringsPerWrap, std::vector<bool>(style.sides));
     for (int k = 0; k < style.ringsPerWrap; ++k) {
         for (int s = 0; s < style.sides; ++s) {
             swell[k][s] = random.Between(-style.lump, style.lump);
             colour[k][s] = static_cast<int>(random.Between(0, style.materials.size()));
+            open[k][s] = random.Between(0, 1) < style.openShare;
         }
     }
     const double spacing = kWrap / style.ringsPerWrap;
@@ -67,8 +71,10 @@ Model BuildTunnel(const TunnelStyle& style) {
         for (int s = 0; s < style.sides; ++s) {
             const int next = (s + 1) % style.sides;
             const auto [row, column] = pattern(firstRing + static_cast<int>(k), s);
+            const Vec3 across = mesh.At(rings[k][s]) + mesh.At(rings[k + 1][next]);
+            if (open[row][column] && across.y > 0) continue;
             mesh.Face({rings[k][s], rings[k][next], rings[k + 1][next], rings[k + 1][s]}, colour[row][column],
-                      Inward(mesh.At(rings[k][s]) + mesh.At(rings[k + 1][next])));
+                      Inward(across));
         }
     }
     return model;
@@ -87,6 +93,7 @@ Model BuildCloudTunnel() {
                         .sides = 10,
                         .ringsPerWrap = 4,
                         .twist = 0,
+                        .openShare = 0.35,
                         .materials = {CloudWall("cloud_white", 0.96, 0.96, 1.00, 1), CloudWall("cloud_blush", 1.00, 0.86, 0.92, 1),
                                       CloudWall("cloud_lilac", 0.82, 0.80, 0.96, 1), CloudWall("cloud_shade", 0.62, 0.62, 0.80, 1)}});
 }
@@ -98,6 +105,7 @@ Model BuildBlossomTunnel() {
                         .sides = 12,
                         .ringsPerWrap = 4,
                         .twist = 1,
+                        .openShare = 0.0,
                         .materials = {CloudWall("sakura", 0.98, 0.72, 0.82, 1), CloudWall("pale_sakura", 1.00, 0.88, 0.92, 1),
                                       CloudWall("deep_sakura", 0.86, 0.52, 0.68, 1), CloudWall("cloud_white", 0.96, 0.96, 1.00, 1)}});
 }
@@ -130,8 +138,8 @@ Model BuildTunnelRibbons() {
             right.push_back(mesh.Vertex({r * std::cos(centre + half), r * std::sin(centre + half), z}));
         }
         for (size_t k = 0; k + 1 < left.size(); ++k) {
-            const int row = ((firstRow + static_cast<int>(k)) % kRowsPerWrap + kRowsPerWrap) % kRowsPerWrap;
-            mesh.Face({left[k], right[k], right[k + 1], left[k + 1]}, row % 2,
+            const int blushOrWhite = ((firstRow + static_cast<int>(k)) % 2 + 2) % 2;
+            mesh.Face({left[k], right[k], right[k + 1], left[k + 1]}, blushOrWhite,
                       Inward(mesh.At(left[k]) + mesh.At(right[k + 1])));
         }
     }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <system_error>
 
 #include "generators.h"
@@ -12,7 +13,7 @@ namespace {
 
 const std::filesystem::path kFont = "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf";
 const std::filesystem::path kCopyright = "/usr/share/doc/fonts-ipafont-mincho/copyright";
-// Upstream's own licence text, shipped by some versions of the package.
+// Upstream's own licence file, should the package ever ship it beside the copyright.
 const std::filesystem::path kLicenceAgreement = "/usr/share/doc/fonts-ipafont-mincho/IPA_Font_License_Agreement_v1.0.txt";
 
 bool AppendFile(std::string& out, const std::filesystem::path& file) {
@@ -40,7 +41,10 @@ bool CopyFont(const std::filesystem::path& dataDir) {
     }
     if (std::filesystem::exists(kLicenceAgreement, error)) {
         licence += "\n";
-        AppendFile(licence, kLicenceAgreement);
+        if (!AppendFile(licence, kLicenceAgreement)) {
+            std::fprintf(stderr, "assets: cannot read %s\n", kLicenceAgreement.string().c_str());
+            return false;
+        }
     }
     const std::filesystem::path font = dataDir / "data1.qkrn";
     std::filesystem::copy_file(kFont, font, std::filesystem::copy_options::overwrite_existing, error);

@@ -1,13 +1,15 @@
 #include "models/mounds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "models/random.h"
 
 namespace assets::mqo {
 
-void AddMound(MeshBuilder& mesh, Vec3 base, const MoundShape& shape, int material, uint64_t seed) {
+void AddMound(MeshBuilder& mesh, Vec3 base, const MoundShape& shape, Paint paint, uint64_t seed) {
     Random random(seed);
     const int top = mesh.Vertex(base + Vec3{0, shape.height, 0});
     const double turn = random.Between(0, 1);
@@ -17,7 +19,7 @@ void AddMound(MeshBuilder& mesh, Vec3 base, const MoundShape& shape, int materia
         const double swell = random.Between(0.8, 1.2);
         const double x = std::cos(angle) * shape.radiusX * swell, z = std::sin(angle) * shape.radiusZ * swell;
         if (shape.shoulder) {
-            shoulder.push_back(mesh.Vertex(base + Vec3{0.6 * x, shape.height * random.Between(0.6, 0.8), 0.6 * z}));
+            shoulder.push_back(mesh.Vertex(base + Vec3{0.65 * x, shape.height * random.Between(0.72, 0.85), 0.65 * z}));
         }
         rim.push_back(mesh.Vertex(base + Vec3{x, 0, z}));
     }
@@ -26,8 +28,8 @@ void AddMound(MeshBuilder& mesh, Vec3 base, const MoundShape& shape, int materia
     const std::vector<int>& inner = shape.shoulder ? shoulder : rim;
     for (int s = 0; s < shape.sides; ++s) {
         const int next = (s + 1) % shape.sides;
-        mesh.Face({top, inner[s], inner[next]}, material, mesh.At(inner[s]) - heart);
-        if (shape.shoulder) mesh.Face({shoulder[s], rim[s], rim[next], shoulder[next]}, material, mesh.At(rim[s]) - heart);
+        mesh.Face({top, inner[s], inner[next]}, paint.cap, mesh.At(inner[s]) - heart);
+        if (shape.shoulder) mesh.Face({shoulder[s], rim[s], rim[next], shoulder[next]}, paint.side, mesh.At(rim[s]) - heart);
     }
 }
 
@@ -41,15 +43,15 @@ double WrappedDistance(double ax, double az, double bx, double bz, const Scatter
     return std::hypot(dx, dz);
 }
 
-int PickMaterial(Random& random, const std::vector<double>& weights) {
+Paint PickPaint(Random& random, const std::vector<Paint>& paints) {
     double total = 0;
-    for (double w : weights) total += w;
+    for (const Paint& p : paints) total += p.weight;
     double pick = random.Between(0, total);
-    for (size_t i = 0; i + 1 < weights.size(); ++i) {
-        if (pick < weights[i]) return static_cast<int>(i);
-        pick -= weights[i];
+    for (size_t i = 0; i + 1 < paints.size(); ++i) {
+        if (pick < paints[i].weight) return paints[i];
+        pick -= paints[i].weight;
     }
-    return static_cast<int>(weights.size()) - 1;
+    return paints.back();
 }
 
 }  // namespace
@@ -85,12 +87,27 @@ std::vector<PlacedMound> Scatter(const ScatterStyle& style) {
             if (crowded) break;  // the tile is full
             mounds.push_back({.base = {style.x0 + x, random.Between(style.lowest, style.highest), z},
                               .shape = shape,
-                              .material = PickMaterial(random, style.materialWeights),
+                              .paint = PickPaint(random, style.paints),
                               .seed = random.Next()});
             break;
         }
     }
     return mounds;
+}
+
+void AddTiledMounds(MeshBuilder& mesh, const std::vector<PlacedMound>& tile, const SeenArea& area) {
+    const int firstX = static_cast<int>(std::floor((area.centreX - area.halfX) / kWrapLength));
+    const int lastX = static_cast<int>(std::ceil((area.centreX + area.halfX) / kWrapLength));
+    const int firstZ = static_cast<int>(std::floor((area.centreZ - area.halfZ) / kWrapLength));
+    const int lastZ = static_cast<int>(std::ceil((area.centreZ + area.halfZ) / kWrapLength));
+    for (int j = firstZ; j < lastZ; ++j) {
+        for (int i = firstX; i < lastX; ++i) {
+            for (const PlacedMound& p : tile) {
+                const Vec3 base = p.base + Vec3{i * kWrapLength, 0, j * kWrapLength};
+                if (area.Contains(base.x, base.z)) AddMound(mesh, base, p.shape, p.paint, p.seed);
+            }
+        }
+    }
 }
 
 }  // namespace assets::mqo

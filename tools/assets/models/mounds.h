@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "models/mesh_builder.h"
+#include "models/seen_area.h"
 
 namespace assets::mqo {
 
@@ -16,13 +17,20 @@ struct MoundShape {
     bool shoulder;  // rounder, at three times the faces
 };
 
+// The top of a heap in one material and its shoulder band, when it has one,
+// in another: a lit cap over shaded sides whatever the light does.
+struct Paint {
+    int cap, side;
+    double weight;  // how often Scatter picks it
+};
+
 // `seed` fixes the ragged outline, so equal seeds give equal heaps wherever they stand.
-void AddMound(MeshBuilder& mesh, Vec3 base, const MoundShape& shape, int material, uint64_t seed);
+void AddMound(MeshBuilder& mesh, Vec3 base, const MoundShape& shape, Paint paint, uint64_t seed);
 
 struct PlacedMound {
     Vec3 base;
     MoundShape shape;
-    int material;
+    Paint paint;
     uint64_t seed;
 };
 
@@ -32,12 +40,16 @@ struct ScatterStyle {
     double x0, width, depth;        // bases lie in [x0, x0 + width) × [0, depth), which repeats
     MoundShape smallest, largest;   // sizes vary between these; sides and shoulder from `smallest`
     double lowest, highest;         // base heights
-    std::vector<double> materialWeights;
+    std::vector<Paint> paints;
     int clumps;                     // 0: spread evenly; otherwise gathered round this many centres
     double clumpRadius;
     double spacing;                 // bases keep this share of their radii apart
 };
 
 std::vector<PlacedMound> Scatter(const ScatterStyle& style);
+
+// Repeats one wrap tile of heaps (bases in [0, kWrapLength) on x and z) over
+// every tile of `area`, keeping the heaps that stand inside it.
+void AddTiledMounds(MeshBuilder& mesh, const std::vector<PlacedMound>& tile, const SeenArea& area);
 
 }  // namespace assets::mqo

@@ -31,7 +31,7 @@ struct Material {
     double diffuse = 0.8;
     double ambient = 0.6;
     double emissive = 0.0;
-    double specular = 0.0;
+    double shine = 0.0;  // spc: strength of the highlight, `power` its sharpness
     double power = 5.0;
 };
 

@@ -26,7 +26,7 @@ void AppendMaterials(std::string& out, const std::vector<Material>& materials) {
         out += "\t\"" + m.name + "\" col(" + Fixed(m.colour.r, 3) + " " + Fixed(m.colour.g, 3) + " " +
                Fixed(m.colour.b, 3) + " " + Fixed(m.colour.a, 3) + ") dif(" + Fixed(m.diffuse, 3) +
                ") amb(" + Fixed(m.ambient, 3) + ") emi(" + Fixed(m.emissive, 3) + ") spc(" +
-               Fixed(m.specular, 3) + ") power(" + Fixed(m.power, 2) + ")\n";
+               Fixed(m.shine, 3) + ") power(" + Fixed(m.power, 2) + ")\n";
     }
     out += "}\n";
 }

@@ -13,7 +13,7 @@ Model BuildCloudVeil();      // kumo_Blend: the thin layer the camera dives thro
 Model BuildSkyDome();        // doom
 Model BuildSpringForest();   // mori
 Model BuildCherryGrove();    // mori2
-Model BuildCloudTunnel();    // cloud_Pipe: the tunnel wall
+Model BuildCloudTunnel();    // cloud_Pipe: the tunnel wall, its roof open to the sky in places
 Model BuildTunnelRibbons();  // cloud_Pipe2: the translucent spirals inside it
 Model BuildBlossomTunnel();  // cloud_Pipe3: a wider, pink tunnel
 

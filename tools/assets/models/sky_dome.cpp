@@ -1,7 +1,11 @@
-// doom: a spring night sky around the whole stage, seen from inside. Deep
-// indigo overhead, a cherry-pink glow on the horizon, dusk haze below it.
+// doom: a spring night sky around the whole stage, seen from inside: deep
+// indigo overhead, a cherry-pink glow on the horizon, and a dark floor of
+// forest moss that shows between the tree crowns.
 #include <cmath>
+#include <iterator>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "models/mesh_builder.h"
 #include "models/scenery_models.h"
@@ -12,57 +16,70 @@ namespace {
 // Larger than the farthest the stage's camera goes from the origin (about
 // 630 units, rising over the forest), so the camera never leaves the sky.
 constexpr double kRadius = 720.0;
-constexpr int kSegments = 16;
+// Below the forest (placed 30 or 50 below the origin) and below the cloud
+// tunnels' lowest wall, so neither ever dips under it.
+constexpr double kFloorY = -90.0;
+constexpr int kSegments = 12;
 
-struct Band {
-    double lowerLatitude;  // degrees; the band runs up to the previous band's
-    Colour colour;
+// From the zenith down to the horizon glow; the floor comes after them.
+constexpr Colour kSky[] = {{0.08, 0.07, 0.24, 1}, {0.13, 0.10, 0.32, 1}, {0.22, 0.15, 0.42, 1}, {0.36, 0.22, 0.52, 1},
+                           {0.58, 0.36, 0.62, 1}, {0.86, 0.56, 0.70, 1}, {0.98, 0.74, 0.80, 1}};
+constexpr int kFloor = static_cast<int>(std::size(kSky));
+
+struct Ring {
+    double radius, y;
+    int material;  // of the band from the previous ring down to this one
 };
 
-// From the zenith down; the last band closes at the nadir.
-constexpr Band kBands[] = {
-    {72, {0.08, 0.07, 0.24, 1}}, {54, {0.13, 0.10, 0.32, 1}}, {38, {0.22, 0.15, 0.42, 1}},
-    {24, {0.36, 0.22, 0.52, 1}}, {12, {0.58, 0.36, 0.62, 1}}, {4, {0.86, 0.56, 0.70, 1}},
-    {-6, {0.98, 0.74, 0.80, 1}}, {-35, {0.40, 0.26, 0.42, 1}}, {-90, {0.10, 0.08, 0.20, 1}},
-};
-
-Vec3 OnSphere(double latitudeDegrees, int segment) {
-    const double lat = latitudeDegrees * std::numbers::pi / 180.0;
-    const double lon = 2.0 * std::numbers::pi * segment / kSegments;
-    return {kRadius * std::cos(lat) * std::sin(lon), kRadius * std::sin(lat), kRadius * std::cos(lat) * std::cos(lon)};
+Ring AtLatitude(double degrees, int material) {
+    const double lat = degrees * std::numbers::pi / 180.0;
+    return {kRadius * std::cos(lat), kRadius * std::sin(lat), material};
 }
 
-// One ring of vertices at a latitude; a pole is a single vertex.
-std::vector<int> Ring(MeshBuilder& mesh, double latitude) {
-    if (std::abs(latitude) >= 90.0) return std::vector<int>(kSegments, mesh.Vertex({0, std::copysign(kRadius, latitude), 0}));
-    std::vector<int> ring;
-    for (int s = 0; s < kSegments; ++s) ring.push_back(mesh.Vertex(OnSphere(latitude, s)));
-    return ring;
+std::vector<Ring> Rings() {
+    const double rim = std::sqrt(kRadius * kRadius - kFloorY * kFloorY);
+    return {{0, kRadius, 0},        AtLatitude(72, 0),      AtLatitude(54, 1),      AtLatitude(38, 2),
+            AtLatitude(24, 3),      AtLatitude(12, 4),      AtLatitude(4, 5),       {rim, kFloorY, 6},
+            {470, kFloorY, kFloor}, {280, kFloorY, kFloor}, {130, kFloorY, kFloor}, {0, kFloorY, kFloor}};
 }
 
 }  // namespace
 
 Model BuildSkyDome() {
     Model model;
-    for (size_t i = 0; i < std::size(kBands); ++i) {
+    for (size_t i = 0; i < std::size(kSky); ++i) {
         // The sky glows by itself; the stage's point light only adds a touch.
-        model.materials.push_back({.name = "sky" + std::to_string(i), .colour = kBands[i].colour,
-                                   .diffuse = 0.25, .ambient = 0.30, .emissive = 0.85});
+        model.materials.push_back(
+            {.name = "sky" + std::to_string(i), .colour = kSky[i], .diffuse = 0.25, .ambient = 0.30, .emissive = 0.85});
     }
+    model.materials.push_back({.name = "moss", .colour = {0.16, 0.30, 0.18, 1}, .diffuse = 0.8, .ambient = 0.5, .emissive = 0.2});
+
     Object& sky = model.objects.emplace_back(Object{.name = "sky", .smooth = true, .facetDegrees = 59.5});
     MeshBuilder mesh(sky);
-    std::vector<int> upper = Ring(mesh, 90.0);
-    for (size_t b = 0; b < std::size(kBands); ++b) {
-        const std::vector<int> lower = Ring(mesh, kBands[b].lowerLatitude);
+    auto ringVertices = [&](const Ring& ring) {
+        if (ring.radius == 0) return std::vector<int>(kSegments, mesh.Vertex({0, ring.y, 0}));
+        std::vector<int> vertices;
+        for (int s = 0; s < kSegments; ++s) {
+            const double angle = 2.0 * std::numbers::pi * s / kSegments;
+            vertices.push_back(mesh.Vertex({ring.radius * std::sin(angle), ring.y, ring.radius * std::cos(angle)}));
+        }
+        return vertices;
+    };
+    const std::vector<Ring> rings = Rings();
+    std::vector<int> upper = ringVertices(rings.front());
+    for (size_t r = 1; r < rings.size(); ++r) {
+        const std::vector<int> lower = ringVertices(rings[r]);
+        const int material = rings[r].material;
         for (int s = 0; s < kSegments; ++s) {
             const int next = (s + 1) % kSegments;
-            const Vec3 inward = (mesh.At(upper[s]) + mesh.At(lower[next])) * -1.0;
+            // The sky is seen from the centre, the floor from above.
+            const Vec3 front = material == kFloor ? Vec3{0, 1, 0} : (mesh.At(upper[s]) + mesh.At(lower[next])) * -1.0;
             if (upper[s] == upper[next]) {
-                mesh.Face({upper[s], lower[s], lower[next]}, static_cast<int>(b), inward);
+                mesh.Face({upper[s], lower[s], lower[next]}, material, front);
             } else if (lower[s] == lower[next]) {
-                mesh.Face({upper[s], upper[next], lower[s]}, static_cast<int>(b), inward);
+                mesh.Face({upper[s], upper[next], lower[s]}, material, front);
             } else {
-                mesh.Face({upper[s], upper[next], lower[next], lower[s]}, static_cast<int>(b), inward);
+                mesh.Face({upper[s], upper[next], lower[next], lower[s]}, material, front);
             }
         }
         upper = lower;
