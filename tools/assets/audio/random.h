@@ -1,16 +1,12 @@
 #pragma once
-// The generator's own noise source: splitmix64, seeded explicitly, so every
-// build writes the same bytes.
+// Noise for the synthesizer, in the float ranges the voices want.
 #include <cstdint>
+
+#include "split_mix.h"
 
 namespace assets::audio {
 
-inline std::uint64_t HashMix(std::uint64_t a, std::uint64_t b) {
-    std::uint64_t z = a * 0x9E3779B97F4A7C15ull + b + 0x632BE59BD9B4E019ull;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
+using assets::HashMix;
 
 class Rng {
 public:

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "models/mesh_builder.h"
-#include "models/random.h"
+#include "split_mix.h"
 #include "models/scenery_models.h"
 
 namespace assets::mqo {
@@ -36,7 +36,7 @@ Model BuildTunnel(const TunnelStyle& style) {
     Object& wall = model.objects.emplace_back(Object{.name = "tunnel", .smooth = true, .facetDegrees = 80.0});
     MeshBuilder mesh(wall);
     // One wrap length of swellings and colours; ring k beyond it reads them turned by `twist` sides per wrap.
-    Random random(style.seed);
+    SplitMix64 random(style.seed);
     std::vector<std::vector<double>> swell(style.ringsPerWrap, std::vector<double>(style.sides));
     std::vector<std::vector<int>> colour(style.ringsPerWrap, std::vector<int>(style.sides));
     std::vector<std::vector<bool>> open(style.ringsPerWrap, std::vector<bool>(style.sides));

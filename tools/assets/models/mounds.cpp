@@ -5,12 +5,12 @@
 #include <numbers>
 #include <utility>
 
-#include "models/random.h"
+#include "split_mix.h"
 
 namespace assets::mqo {
 
 void AddMound(MeshBuilder& mesh, Vec3 base, const MoundShape& shape, Paint paint, uint64_t seed) {
-    Random random(seed);
+    SplitMix64 random(seed);
     const int top = mesh.Vertex(base + Vec3{0, shape.height, 0});
     const double turn = random.Between(0, 1);
     std::vector<int> shoulder, rim;
@@ -43,7 +43,7 @@ double WrappedDistance(double ax, double az, double bx, double bz, const Scatter
     return std::hypot(dx, dz);
 }
 
-Paint PickPaint(Random& random, const std::vector<Paint>& paints) {
+Paint PickPaint(SplitMix64& random, const std::vector<Paint>& paints) {
     double total = 0;
     for (const Paint& p : paints) total += p.weight;
     double pick = random.Between(0, total);
@@ -57,7 +57,7 @@ Paint PickPaint(Random& random, const std::vector<Paint>& paints) {
 }  // namespace
 
 std::vector<PlacedMound> Scatter(const ScatterStyle& style) {
-    Random random(style.seed);
+    SplitMix64 random(style.seed);
     std::vector<std::pair<double, double>> centres;
     for (int c = 0; c < style.clumps; ++c) centres.push_back({random.Between(0, style.width), random.Between(0, style.depth)});
     std::vector<PlacedMound> mounds;

@@ -31,7 +31,7 @@ ChibiLook Witch() {
 void NightUndone(PictureWriter& out) {
     Canvas c(kW, kH);
     cairo_t* cr = c.Cr();
-    Rng rng(501);
+    SplitMix64 rng(501);
     SkyGradient(cr, kW, kH, Hex(0x0a0820), Hex(0x241a4a), Hex(0x6a3a6a));
     Stars(cr, rng, kW, 380, 160);
     SoftDot(cr, 560, 170, 170, Hex(0xffeef6, 0.35));
@@ -48,7 +48,7 @@ void NightUndone(PictureWriter& out) {
 void Dawn(PictureWriter& out) {
     Canvas c(kW, kH);
     cairo_t* cr = c.Cr();
-    Rng rng(502);
+    SplitMix64 rng(502);
     SkyGradient(cr, kW, kH, Hex(0x2a2c6a), Hex(0xe89ab8), Hex(0xffd8a0));
     SoftDot(cr, 400, 430, 260, Hex(0xfff0c0, 0.8));
     cairo_arc(cr, 400, 430, 46, 0, kTau);
@@ -65,7 +65,7 @@ void Dawn(PictureWriter& out) {
 void GreatTree(PictureWriter& out) {
     Canvas c(kW, kH);
     cairo_t* cr = c.Cr();
-    Rng rng(503);
+    SplitMix64 rng(503);
     SkyGradient(cr, kW, kH, Hex(0x7ab0e8), Hex(0xc8e0f8), Hex(0xfff0f4));
     Hill(cr, rng, kW, kH, 470, 30, Hex(0x9ad090), Hex(0x5a9a60));
     CherryTree(cr, rng, 250, 500, 215, 1.0, Hex(0x4a3038), kBlossom);
@@ -88,7 +88,7 @@ void GreatTree(PictureWriter& out) {
 void TheTwo(PictureWriter& out) {
     Canvas c(kW, kH);
     cairo_t* cr = c.Cr();
-    Rng rng(504);
+    SplitMix64 rng(504);
     // Day on the left turning to night on the right.
     SetLinear(cr, 0, 0, kW, 0, {{0, Hex(0xffe6ee)}, {0.5, Hex(0xb0a0d8)}, {1, Hex(0x1a1440)}});
     cairo_paint(cr);
@@ -113,7 +113,7 @@ void TheTwo(PictureWriter& out) {
 void FullSpring(PictureWriter& out) {
     Canvas c(kW, kH);
     cairo_t* cr = c.Cr();
-    Rng rng(505);
+    SplitMix64 rng(505);
     SkyGradient(cr, kW, kH, Hex(0x5a9ae0), Hex(0xa8d0f4), Hex(0xf4f8ff));
     SoftDot(cr, 150, 90, 120, Hex(0xffffff, 0.7));
     Hill(cr, rng, kW, kH, 430, 40, Hex(0xb8e0a8), Hex(0x7ab87a));

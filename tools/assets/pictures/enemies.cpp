@@ -6,7 +6,7 @@
 #include "pictures/cast.h"
 #include "pictures/families.h"
 #include "pictures/motifs.h"
-#include "pictures/rng.h"
+#include "split_mix.h"
 #include "pictures/sprite_look.h"
 
 namespace assets::pictures {
@@ -35,13 +35,13 @@ void Kedama(cairo_t* cr, int attribute) {
     const Rgba fur = attribute == kWhite ? Hex(0xf4f8ff) : Hex(0x2a1634);
     const Rgba tips = attribute == kWhite ? Hex(0x7cc4f4) : Hex(0xe04aa0);
     SoftDot(cr, 32, 32, 31, look.glow.WithAlpha(0.5));
-    Rng rng(7);
+    SplitMix64 rng(7);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int layer = 0; layer < 3; ++layer) {
         const double reach = 22 - layer * 4;
         for (int i = 0; i < 70; ++i) {
-            const double a = rng.Uniform(0, kTau);
-            const double r = reach + rng.Uniform(-2, 3);
+            const double a = rng.Between(0, kTau);
+            const double r = reach + rng.Between(-2, 3);
             cairo_move_to(cr, 32 + std::cos(a) * 6, 32 + std::sin(a) * 6);
             cairo_curve_to(cr, 32 + std::cos(a + 0.15) * r * 0.5, 32 + std::sin(a + 0.15) * r * 0.5,
                            32 + std::cos(a + 0.1) * r * 0.85, 32 + std::sin(a + 0.1) * r * 0.85, 32 + std::cos(a) * r,

@@ -4,7 +4,7 @@
 
 #include "pictures/families.h"
 #include "pictures/motifs.h"
-#include "pictures/rng.h"
+#include "split_mix.h"
 #include "pictures/sprite_look.h"
 #include "pictures/text.h"
 
@@ -20,14 +20,14 @@ void NightGround(cairo_t* cr, int h) {
 
 // Faint blossoms and drifting petals over the panels.
 void PanelBlossoms(cairo_t* cr) {
-    Rng rng(1201);
+    SplitMix64 rng(1201);
     for (int i = 0; i < 70; ++i) {
-        const double x = rng.Uniform(0, 800), y = rng.Uniform(0, 600);
+        const double x = rng.Between(0, 800), y = rng.Between(0, 600);
         cairo_save(cr);
         cairo_translate(cr, x, y);
-        cairo_rotate(cr, rng.Uniform(0, kTau));
-        PetalPath(cr, rng.Uniform(7, 13), rng.Uniform(5, 8));
-        SetColour(cr, Hex(0xf2a6c8, rng.Uniform(0.08, 0.22)));
+        cairo_rotate(cr, rng.Between(0, kTau));
+        PetalPath(cr, rng.Between(7, 13), rng.Between(5, 8));
+        SetColour(cr, Hex(0xf2a6c8, rng.Between(0.08, 0.22)));
         cairo_fill(cr);
         cairo_restore(cr);
     }

@@ -7,7 +7,7 @@
 #include "pictures/emblem.h"
 #include "pictures/families.h"
 #include "pictures/motifs.h"
-#include "pictures/rng.h"
+#include "split_mix.h"
 #include "pictures/text.h"
 
 namespace assets::pictures {
@@ -20,13 +20,13 @@ void Splash(PictureWriter& out) {
     cairo_t* cr = c.Cr();
     SetRadial(cr, 400, 270, 40, 400, 300, 520, {{0, Hex(0xfffafc)}, {1, Hex(0xf4dce8)}});
     cairo_paint(cr);
-    Rng rng(33);
+    SplitMix64 rng(33);
     for (int i = 0; i < 40; ++i) {
         cairo_save(cr);
-        cairo_translate(cr, rng.Uniform(0, 800), rng.Uniform(0, 600));
-        cairo_rotate(cr, rng.Uniform(0, kTau));
-        PetalPath(cr, rng.Uniform(10, 20), rng.Uniform(7, 12));
-        SetColour(cr, Hex(0xf0a0c4, rng.Uniform(0.15, 0.4)));
+        cairo_translate(cr, rng.Between(0, 800), rng.Between(0, 600));
+        cairo_rotate(cr, rng.Between(0, kTau));
+        PetalPath(cr, rng.Between(10, 20), rng.Between(7, 12));
+        SetColour(cr, Hex(0xf0a0c4, rng.Between(0.15, 0.4)));
         cairo_fill(cr);
         cairo_restore(cr);
     }
