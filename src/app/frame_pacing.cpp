@@ -12,6 +12,7 @@ struct PacingState {
     int cycleStart = 0;
     int previousTime = 0;
     int frameTimes[60] = {};
+    bool firstCycle = true;  // its frame 0 counts the whole start-up
 };
 
 PacingState pacing;
@@ -43,7 +44,9 @@ void PaceFrame(FrameRateMeter& meter) {
     if (pacing.frameIndex == 59) {
         int sum = 0;
         for (int t : pacing.frameTimes) sum += t;
-        meter.averageMs = sum / 60.0;
+        // The first cycle's average would show start-up as a low frame rate.
+        if (!pacing.firstCycle) meter.averageMs = sum / 60.0;
+        pacing.firstCycle = false;
         if (meter.data) meter.data->playTime += 1;
     }
     pacing.frameIndex = (pacing.frameIndex + 1) % 60;

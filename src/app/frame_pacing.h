@@ -4,7 +4,7 @@
 struct SystemData;
 
 struct FrameRateMeter {
-    double averageMs = 0.0;  // 0 until the first 60 frames are measured
+    double averageMs = 0.0;  // 0 until a cycle after the first is measured
     SystemData* data = nullptr;
 };
 

@@ -4,15 +4,22 @@
 #include "app/platform/image.h"
 #include "app/platform/sound.h"
 #include "app/sound.h"
+#include "app/system_data.h"
 #include "app/system_images.h"
+#include "main_menu.h"
+#include "menu_input.h"
+#include "name_scenes.h"
 
 void C_WeakUp::Update() {
     if (counter <= 50 && opacity_ < 250) opacity_ += 5;
     if (counter >= 150 && counter <= 250 && opacity_ > 0) opacity_ -= 5;
     if (counter == 300) {
-        changer->ChangeScene(new C_Title(changer), 400, 300, 1.0, 255, 1);
+        if (systemData->progress != 0)
+            changer->ChangeScene(new C_Title(changer), 400, 300, 1.0, 255, 1);
+        else
+            changer->ChangeScene(new C_NameAsk(changer), -1, -1, -1.0, -1, 1);
         StopAllMusic();
-        PlayMusic(0, plat::kPlayLoop, false);
+        PlayMusic(kTitleMusic, plat::kPlayLoop, false);
     }
     ++counter;
 }
@@ -20,4 +27,8 @@ void C_WeakUp::Update() {
 void C_WeakUp::Draw() {
     plat::SetBlendMode(plat::kBlendAlpha, opacity_);
     plat::DrawImage(0, 0, GetSystemImageHandle(0, 0), false);
+}
+
+void C_Title::Update() {
+    if (Pressed(Action::decide)) changer->ChangeScene(new C_Menu(changer, 4), 400, 300, 1.5, 50, 1);
 }

@@ -2,6 +2,8 @@
 // The boot splash and the title.
 #include "task.h"
 
+// One picture fading in and out; then the title, or the name question on the
+// first run. The title music starts either way.
 class C_WeakUp : public C_BaseScene {
 public:
     using C_BaseScene::C_BaseScene;
@@ -16,4 +18,5 @@ private:
 class C_Title : public C_BaseScene {
 public:
     using C_BaseScene::C_BaseScene;
+    void Update() override;
 };

@@ -3,56 +3,56 @@
 #include "app/input.h"
 #include "app/platform/random.h"
 #include "app/sound.h"
-#include "app/system_data.h"
+#include "game_input.h"
+#include "process_list.h"
 #include "scenes/menu_system.h"
+#include "stage_event.h"
+#include "world_hooks.h"
 
 bool gameInProgress = false;
 int playMode = 0;
 int stageIndex = 1;
+int startStage = 1;
+int difficulty = 1;
+bool stageCleared = false;
+int continuesUsed = 0;
+int livesAtStart = 2;
+int lives = 2;
+int releaseGauge = 0;
+bool noAttack = true;
+bool replayPlayback = false;
+int clearBonusSeconds = 0;
+int bloomBonusSeconds = 0;
 int randomSeed = 0;
 int frameCounter = 0;
+C_EventBase* currentEvent = nullptr;
+int bossTimer = 0;
+bool bossTimerRunning = false;
 
-namespace {
-
-struct StartArguments {
-    int mode = 0, stage = 1, replaySlot = -1;
-};
-StartArguments lastStart;
-
-}  // namespace
-
-void StartGame(int mode, int stage, int replaySlot, bool retry) {
-    if (retry)
-        mode = lastStart.mode, stage = lastStart.stage, replaySlot = lastStart.replaySlot;
-    else
-        lastStart = StartArguments{mode, stage, replaySlot};
-    gameInProgress = true;
-    playMode = mode;
-    stageIndex = mode == 0 ? 1 : stage;
-    randomSeed = plat::Random(99999);
-    frameCounter = 0;
-}
-
-void ContinueGame() {
-    gameInProgress = true;
-    randomSeed = plat::Random(99999);
-    frameCounter = 0;
-}
-
-void NextStage() {
-    gameInProgress = true;
-    ++stageIndex;
-    frameCounter = 0;
+void DestroyCurrentEvent() {
+    delete currentEvent;
+    currentEvent = nullptr;
 }
 
 void ResetGameWorld() {
     input.Reset(false);
+    ClearAllProcesses();
     ResetSound();
 }
 
+// The order is what replays rely on: the generator is reseeded before any
+// draw of the frame, and a frozen frame advances nothing.
 void GameUpdate() {
     if (!gameInProgress) return;
-    plat::SeedRandom(static_cast<unsigned>(randomSeed + frameCounter));
+    plat::SeedRandom(static_cast<std::uint32_t>(randomSeed + frameCounter));
     if (menuSystem.PauseCheck() != 0) return;
+    RecordOrPlayInput(stageIndex, replayPlayback, frameCounter);
+    // Stages without a script just run: the player flies an empty field.
+    CallHook(worldHooks.stageStep, stageIndex);
     ++frameCounter;
+    if (currentEvent && !currentEvent->Update()) DestroyCurrentEvent();
+    UpdateAllProcesses();
+    CallHook(worldHooks.updateCamera);
+    if (bossTimerRunning && bossTimer > 0) --bossTimer;
+    SyncMusic();
 }

@@ -49,6 +49,15 @@ TEST_F(Pacing, InstantFramesFollowTheSixtiethsOfACycle) {
     EXPECT_EQ(data.playTime, 3);
 }
 
+TEST_F(Pacing, StartUpDoesNotShowAsALowFrameRate) {
+    plat::headless::AdvanceClock(3000);  // loading before the first frame
+    Run(60, [](int) { return 0; });
+    EXPECT_EQ(meter.averageMs, 0.0);  // nothing shown yet
+    EXPECT_EQ(data.playTime, 1);
+    Run(60, [](int) { return 0; });
+    EXPECT_NEAR(meter.averageMs, 1000.0 / 60, 0.5);
+}
+
 TEST_F(Pacing, ALongFrameIsCaughtUpWithinTheCycle) {
     // Frame 10 takes 100 ms: frames after it run without sleeping until the
     // schedule is met again.

@@ -69,15 +69,15 @@ TEST_F(TransitionTest, GameStartRunsTheStartAndARetryRepeatsIt) {
     for (int i = 0; i < 91; ++i) RunFrame();
     EXPECT_TRUE(gameInProgress);
     EXPECT_EQ(playMode, 1);
-    EXPECT_EQ(stageIndex, 3);
     EXPECT_EQ(pendingTransition.lastStartCode, 2);
 
     gameInProgress = false;
+    playMode = 0;
     ScheduleRetry();
     EXPECT_EQ(pendingTransition.code, 2);
     for (int i = 0; i < 91; ++i) RunFrame();
     EXPECT_TRUE(gameInProgress);
-    EXPECT_EQ(stageIndex, 3);  // the saved arguments, not the retry's stage 1
+    EXPECT_EQ(playMode, 1);  // the saved start, practice again
     EXPECT_EQ(pendingTransition.retry, 0);
     EXPECT_EQ(pendingTransition.lastStartCode, 2);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The program: start-up, one loop pass per frame, shutdown.
 
-// 0 full screen, 1 windowed: what the options compare against.
-extern int windowMode;
+#include "app/window_mode.h"
+
 // Random scale of some sprites, drawn anew every frame (0.90..1.10).
 extern double flickerFactor;
 

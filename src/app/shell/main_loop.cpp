@@ -18,8 +18,7 @@ namespace {
 void DrawPlayField() {
     plat::SetBlendMode(plat::kBlendAlpha, 255);
     plat::DrawBox(188, 18, 612, 582, plat::GetColor(255, 255, 255), true);
-    plat::SetClipArea(190, 20, 610, 580);
-    plat::SetClipArea(0, 0, 800, 600);
+    DrawAllProcesses();  // clipped to the field inside
 }
 
 void DrawFrameRate() {

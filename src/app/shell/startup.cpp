@@ -16,8 +16,6 @@
 #define ZELTAVO_ARCHIVE_KEY "plumTreeQuietlyWaitsNow"
 #endif
 
-int windowMode = 0;
-
 namespace {
 
 SystemData record;

@@ -1,0 +1,71 @@
+// One game frame of the player's side of the world at full load: the player,
+// 500 shots flying up the field and 1000 blossoms homing on the player.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "app/image_table.h"
+#include "app/anim_sets.h"
+#include "app/platform/headless/headless.h"
+#include "app/platform/random.h"
+#include "app/system_data.h"
+#include "world/play_state.h"
+#include "world/player.h"
+#include "world/pools.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kObjects = 1 + kPlayerShotCapacity + kItemCapacity;
+
+// The generated pictures give the hit sizes the objects really have.
+void LoadTables() {
+    const fs::path folder = fs::temp_directory_path() / "zeltavo_bench_world";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::create_directory_symlink(ZELTAVO_BENCH_DATA_DIR, folder / "data");
+    fs::current_path(folder);
+    plat::headless::Reset();
+    LoadImageTable();
+    LoadAnimSets();
+}
+
+// Shots that left the field come back at the bottom; blossoms never become
+// collectable, so they keep circling the player.
+void TopUp() {
+    while (playerShotPool.SpawnPlayerShot(200 + plat::Random(400), 300 + plat::Random(270), -90, plat::Random(1)) != -1) {
+    }
+    while (true) {
+        const int slot = itemPool.SpawnItem(0, 1 << 30, 200 + plat::Random(400), 40 + plat::Random(520),
+                                            plat::Random(359), 2);
+        if (slot == -1) break;
+    }
+}
+
+void BM_UpdateFullWorld(benchmark::State& state) {
+    static SystemData settings;
+    FillDefaultSystemData(settings);
+    systemData = &settings;
+    LoadTables();
+    ClearAllProcesses();
+    player.Kill();
+    player.y = 300;
+    RegisterProcess(&player);
+    plat::SeedRandom(1);
+    TopUp();
+    for (auto _ : state) {
+        UpdateAllProcesses();
+        state.PauseTiming();
+        TopUp();
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = ProcessCount();
+    state.counters["per_object"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kObjects,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ClearAllProcesses();
+}
+BENCHMARK(BM_UpdateFullWorld)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

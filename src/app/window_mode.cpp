@@ -1,0 +1,3 @@
+#include "window_mode.h"
+
+int windowMode = 0;

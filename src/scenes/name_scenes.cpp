@@ -1,0 +1,154 @@
+#include "name_scenes.h"
+
+#include <algorithm>
+
+#include "app/platform/input.h"
+#include "app/platform/text.h"
+#include "app/system_data.h"
+#include "boot_scenes.h"
+#include "easing.h"
+#include "help_line.h"
+#include "menu_draw.h"
+#include "menu_input.h"
+#include "option_scenes.h"
+#include "typewriter.h"
+
+namespace {
+
+constexpr int kGridColumns = 17;
+
+// Rows of 17 two-byte characters; "　" is an empty cell that still enters a space.
+const char* GridRow(int page, int row) {
+    static const char* const kGrid[3][5] = {
+        {SJ("あかさたなはまやらわがざだばぱぁゃ"), SJ("いきしちにひみ　りゐぎじぢびぴぃゅ"),
+         SJ("うくすつぬふむゆるんぐずづぶぷぅょ"), SJ("えけせてねへめ　れ　げぜでべぺぇ　"),
+         SJ("おこそとのほもよろ　ごぞどぼぽぉっ")},
+        {SJ("アカサタナハマヤラワガザダバパァャ"), SJ("イキシチニヒミ　リヲギジヂビピィュ"),
+         SJ("ウクスツヌフムユルングズヅブプゥョ"), SJ("エケセテネヘメ　レ　ゲゼデベペェ　"),
+         SJ("オコソトノホモヨロヴゴゾドボポォッ")},
+        {SJ("ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱ"), SJ("ＲＳＴＵＶＷＸＹＺ　！？＠ー～、。"),
+         SJ("ａｂｃｄｅｆｇｈｉｊｋｌｍｎｏｐｑ"), SJ("ｒｓｔｕｖｗｘｙｚ　＋－×÷＊％＆"),
+         SJ("１２３４５６７８９０＿＜＞＃＄￥※")},
+    };
+    return kGrid[page][row];
+}
+
+const char* Command(int column) {
+    static const char* const kCommands[4] = {SJ("切替"), SJ("修正"), SJ("中止"), SJ("確定")};
+    return kCommands[column];
+}
+
+// The name cursor shows on one frame in four.
+int cursorBlink = 0;
+
+}  // namespace
+
+void C_NameAsk::Update() {
+    if (counter > 120 && plat::IsAnyInputDown())
+        changer->ChangeScene(new C_NameEntry(changer), -1, -1, -1.0, -1, 1);
+    ++counter;
+}
+
+void C_NameAsk::Draw() {
+    const int c = 850 - static_cast<int>(800 * EaseOut5(std::min(counter, 60) / 60.0));
+    DrawMenuText(c + 230, 230, SJ("本作品を始める前に、"), kFont26);
+    DrawMenuText(c + 170, 280, SJ("あなたの名前を教えてください。"), kFont26);
+    DrawMenuText(c + 100, 330, SJ("リプレイ・ランキング登録時に使用します。"), kFont26);
+}
+
+C_NameEntry::C_NameEntry(ISceneChanger* changer)
+    : C_BaseScene(changer), name_(systemData->name, BoundedNameLength(*systemData)) {}
+
+C_NameEntry::~C_NameEntry() { SaveSystemData(*systemData); }
+
+void C_NameEntry::Update() {
+    MoveWithUpDown(0, kCommandRow, cursor);
+    MoveColumnBetweenRows();
+    MoveWithLeftRight(0, columnOnCommands_ ? 3 : kGridColumns - 1, column_);
+    if (Pressed(Action::decide)) {
+        if (cursor == kCommandRow) {
+            RunCommand();
+        } else if (name_.size() + 2 <= kMaxNameBytes) {
+            name_.append(GridRow(page_, cursor) + 2 * column_, 2);
+        }
+    }
+    if (Pressed(Action::back)) RemoveLastCharacter();
+    counter = std::min(counter + 1, 99);
+}
+
+// Columns of the grid and of the command row sit under each other roughly.
+void C_NameEntry::MoveColumnBetweenRows() {
+    const bool onCommands = cursor == kCommandRow;
+    if (onCommands == columnOnCommands_) return;
+    if (onCommands) {
+        column_ = column_ <= 3 ? 0 : column_ <= 8 ? 1 : column_ <= 12 ? 2 : 3;
+    } else {
+        static const int kGridColumnOf[4] = {0, 5, 11, 16};
+        column_ = kGridColumnOf[column_];
+    }
+    columnOnCommands_ = onCommands;
+}
+
+void C_NameEntry::RunCommand() {
+    switch (column_) {
+        case 0:
+            page_ = (page_ + 1) % 3;
+            break;
+        case 1:
+            RemoveLastCharacter();
+            break;
+        case 2:
+            Leave();
+            break;
+        default:
+            SetPlayerName(*systemData, name_.c_str());
+            Leave();
+            break;
+    }
+}
+
+// One character, which is one byte when a damaged settings file left a
+// single-byte one at the end.
+void C_NameEntry::RemoveLastCharacter() {
+    size_t last = 0;
+    for (size_t i = 0; i < name_.size();) {
+        last = i;
+        i += text::IsLeadByte(static_cast<unsigned char>(name_[i])) ? 2 : 1;
+    }
+    name_.resize(last);
+}
+
+void C_NameEntry::Leave() {
+    if (systemData->progress != 0) {
+        changer->ChangeScene(new C_Option(changer), -1, -1, -1.0, -1, 1);
+    } else {
+        // The first run is over: no name question any more, even without a name.
+        systemData->progress = 1;
+        changer->ChangeScene(new C_Title(changer), 400, 300, 1.0, 255, 1);
+    }
+}
+
+void C_NameEntry::Draw() {
+    DrawHeading(SJ("■名前登録"));
+    DrawWhiteBox(290, 165, 495, 195, false);
+    DrawMenuText(295, 170, name_.c_str(), kFont18);
+    for (int r = 0; r < 5; ++r) {
+        const char* row = GridRow(page_, r);
+        for (int c = 0; c < kGridColumns; ++c)
+            DrawMenuText(145 + 30 * c, 250 + 30 * r, std::string(row + 2 * c, 2).c_str(), kFont18);
+    }
+    for (int c = 0; c < 4; ++c) DrawMenuText(150 + 150 * c, 400, Command(c), kFont18);
+
+    if (cursorBlink == 3) {
+        if (cursor == kCommandRow)
+            DrawWhiteBox(148 + 150 * column_, 399, 188 + 150 * column_, 421, true);
+        else
+            DrawWhiteBox(144 + 30 * column_, 250 + 30 * cursor, 164 + 30 * column_, 270 + 30 * cursor, true);
+    }
+    cursorBlink = (cursorBlink + 1) % 4;
+
+    static const char* const kLines[2] = {SJ("名前を入力してください。"),
+                                          SJ("この名前が、ランキング・リプレイ保存時の名前になります。")};
+    DrawTypewriterLines(100, 500, kLines, 2, counter);
+    DrawHelpLine(SJ("↑↓←→：選択"), SJ("決定"), SJ("1文字消す"));
+}

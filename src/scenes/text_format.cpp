@@ -1,0 +1,30 @@
+#include "text_format.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+
+#include "app/platform/text.h"
+
+std::string FormatText(const char* format, ...) {
+    char buffer[256];
+    va_list args;
+    va_start(args, format);
+    const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    if (length < 0) return {};
+    return std::string(buffer, std::min<size_t>(length, sizeof buffer - 1));
+}
+
+std::string FormatThousands(std::int64_t v) {
+    const long long units = v % 1000, thousands = v / 1000 % 1000, millions = v / 1000000 % 1000,
+                    billions = v / 1000000000;
+    if (billions != 0) return FormatText("%lld,%03lld,%03lld,%03lld", billions, millions, thousands, units);
+    if (millions != 0) return FormatText("%lld,%03lld,%03lld", millions, thousands, units);
+    if (thousands != 0) return FormatText("%lld,%03lld", thousands, units);
+    return FormatText("%lld", units);
+}
+
+std::string FormatRecordDate(const std::int32_t* date) {
+    return FormatText(SJ("%d年　%d月%d日　%d時%d分"), date[0], date[1], date[2], date[3], date[4]);
+}

@@ -1,0 +1,74 @@
+#include "obj_base.h"
+
+#include <cmath>
+
+#include "app/image_table.h"
+#include "app/platform/draw.h"
+#include "app/platform/image.h"
+#include "object_helpers.h"
+
+void C_ObjBase::Stop() {
+    vx = 0;
+    vy = 0;
+}
+
+bool C_ObjBase::StepAnimation() {
+    if (animCells == 0) return false;
+    if (animWait > animCounter) {
+        ++animCounter;
+        return false;
+    }
+    ++animCell;
+    animCounter = 0;
+    if (animCell >= animCells) {
+        animCell = 0;
+        return true;
+    }
+    return false;
+}
+
+void ResetObjBase(C_ObjBase& o) {
+    o.x = o.y = o.vx = o.vy = o.speed = o.angle = o.aux1 = o.aux2 = 0;
+    o.alive = false;
+    o.anchorAlive = &o.alive;
+    o.anchorX = &o.x;
+    o.anchorY = &o.y;
+    o.slotIndex = o.hitW = o.hitH = o.age = o.graceFrames = o.imageRow = 0;
+    o.blendParam = o.brightness = o.blendMode = o.color = 0;
+    o.animCell = o.animCells = o.animCounter = o.hitFlag = 0;
+    o.scale = 1.0;
+    o.animWait = 1;
+    o.baseColor = 2;
+    o.layer = 0;
+}
+
+void SetupObject(C_ObjBase& o, int slotIndex, int imageRow, int color, int blendParam, int blendMode, double x,
+                 double y, double angle, double speed, double scale) {
+    o.Kill();
+    o.x = x;
+    o.y = y;
+    o.alive = true;
+    o.slotIndex = slotIndex;
+    o.vx = std::cos(angle * kDegToRad) * speed;
+    o.vy = std::sin(angle * kDegToRad) * speed;
+    o.imageRow = imageRow;
+    o.blendParam = blendParam;
+    o.blendMode = blendMode;
+    o.brightness = 255;
+    o.color = o.baseColor = color;
+    o.angle = angle;
+    o.speed = speed;
+    o.scale = scale;
+    // A row the table does not have draws nothing (logged then) and never hits.
+    const bool known = imageRow >= 0 && imageRow < kImageRows;
+    o.hitW = known ? static_cast<int>(imageTable[imageRow].hitW * scale) : 0;
+    o.hitH = known ? static_cast<int>(imageTable[imageRow].hitH * scale) : 0;
+}
+
+void DrawSprite(const C_ObjBase& o, double scaleFactor, double angleDegrees) {
+    plat::SetBrightness(o.brightness, o.brightness, o.brightness);
+    plat::SetBlendMode(o.blendMode, o.blendParam);
+    const int handle = GetImageHandle(o.imageRow, o.animCell, o.color);
+    plat::DrawRotated(std::trunc(o.x), std::trunc(o.y), o.scale * scaleFactor, angleDegrees * kDegToRad, handle,
+                      true);
+}

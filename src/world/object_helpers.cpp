@@ -1,0 +1,79 @@
+#include "object_helpers.h"
+
+#include <cmath>
+
+#include "app/platform/random.h"
+
+double RandomRange(double a, double b) {
+    if (a >= b) return 0;
+    const int n = static_cast<int>(b * 100 - a * 100);
+    return (plat::Random(n) + a * 100) / 100;
+}
+
+double AngleToPlayer(const C_ObjBase& o) {
+    return std::atan2(*playerPos.y - o.y, *playerPos.x - o.x) * kRadToDeg;
+}
+
+bool HitTest(double ax, double ay, HitArea a, double bx, double by, HitArea b) {
+    if (a.w == 0) return false;
+    if (a.h == 0 && b.h == 0) {
+        // Whole pixels, as integers would give, without overflowing far away.
+        const double dx = std::trunc(ax - bx);
+        const double dy = std::trunc(ay - by);
+        const double reach = a.w + b.w;
+        return dx * dx + dy * dy <= reach * reach;
+    }
+    return std::fabs(ax - bx) < a.w + b.w && std::fabs(ay - by) < a.h + b.h;
+}
+
+bool IsOutsideField(const C_ObjBase& o, int k) {
+    const int m = o.hitW * k;
+    return o.x < kFieldLeft - m || o.x > kFieldRight + m || o.y < kFieldTop - m || o.y > kFieldBottom + m;
+}
+
+namespace {
+
+struct Velocity {
+    double x, y;
+};
+
+Velocity TowardAtSpeed(const C_ObjBase& o, double dx, double dy) {
+    const double d = std::hypot(dx, dy);
+    if (d == 0) return {0, o.speed};
+    return {dx / d * o.speed, dy / d * o.speed};
+}
+
+}  // namespace
+
+void AimAt(C_ObjBase& o, double targetX, double targetY) {
+    const Velocity u = TowardAtSpeed(o, targetX - o.x, targetY - o.y);
+    o.vx = u.x;
+    o.vy = u.y;
+}
+
+void TurnToward(C_ObjBase& o, double targetX, double targetY, double maxTurn) {
+    const double dx = targetX - o.x;
+    const double dy = targetY - o.y;
+    const auto [ux, uy] = TowardAtSpeed(o, dx, dy);
+    // Most callers turn by the same limit frame after frame.
+    static double lastTurn = 0, c = 1, s = 0;
+    if (maxTurn != lastTurn) {
+        lastTurn = maxTurn;
+        c = std::cos(maxTurn * kDegToRad);
+        s = std::sin(maxTurn * kDegToRad);
+    }
+    const double vx = o.vx, vy = o.vy;
+    const double plusX = vx * c - vy * s, plusY = vx * s + vy * c;
+    const double minusX = vx * c + vy * s, minusY = vy * c - vx * s;
+    if (vx * ux + vy * uy >= vx * plusX + vy * plusY) {
+        o.vx = ux;
+        o.vy = uy;
+    } else if (dx * plusX + dy * plusY >= dx * minusX + dy * minusY) {
+        o.vx = plusX;
+        o.vy = plusY;
+    } else {
+        o.vx = minusX;
+        o.vy = minusY;
+    }
+    o.angle = std::atan2(o.vy, o.vx) * kRadToDeg;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Geometry and randomness shared by all object code. Every trajectory takes
+// π as 3.1415, so these factors are part of what a replay reproduces.
+#include "obj_base.h"
+
+constexpr double kPi = 3.1415;
+constexpr double kDegToRad = 0.01745277777777778;  // kPi / 180
+constexpr double kRadToDeg = 57.29746936176985;    // 180 / kPi
+
+// The play field on screen.
+constexpr int kFieldLeft = 190, kFieldTop = 20, kFieldRight = 610, kFieldBottom = 580;
+
+// Where the player stands, for everything that aims at it.
+struct PlayerPosRef {
+    const double* x;
+    const double* y;
+};
+extern const PlayerPosRef playerPos;
+
+// a.00 .. b.00 in steps of 0.01 from the game's generator; 0 (and no draw)
+// when a >= b.
+double RandomRange(double a, double b);
+// Degrees from the object to the player, -180..180.
+double AngleToPlayer(const C_ObjBase& object);
+// Two circles compare whole-pixel distances; anything else is a box test.
+// An `a` of width 0 never hits.
+bool HitTest(double ax, double ay, HitArea a, double bx, double by, HitArea b);
+// Beyond the field by more than hitW × k on any side.
+bool IsOutsideField(const C_ObjBase& object, int k);
+// Velocity straight at (targetX, targetY) at the object's speed; straight
+// down when the object stands on the target.
+void AimAt(C_ObjBase& object, double targetX, double targetY);
+// Turns the velocity toward (targetX, targetY) by at most `maxTurn` degrees,
+// at the object's speed; `angle` follows the new heading.
+void TurnToward(C_ObjBase& object, double targetX, double targetY, double maxTurn);

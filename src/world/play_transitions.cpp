@@ -1,0 +1,218 @@
+// Starting, continuing, moving on and ending a game.
+#include <algorithm>
+#include <cstring>
+
+#include "app/input.h"
+#include "app/platform/log.h"
+#include "app/platform/random.h"
+#include "app/system_data.h"
+#include "app/transition.h"
+#include "play_state.h"
+#include "player.h"
+#include "process_list.h"
+#include "replay_header.h"
+#include "world_hooks.h"
+
+namespace {
+
+enum PlayMode : int { kMainGame, kPractice, kSpecialChapter, kReleaseBattle, kPurpleWing };
+
+constexpr int kKeepSlowType = 99;
+constexpr int kMaxScoreContinues = 9;  // the score's last digit shows the continues
+constexpr int kAchievementReleaseBattle = 23;  // + difficulty - 4
+constexpr int kAchievementNoAttackClear = 26;
+constexpr int kAchievementAllNoAttack = 27;
+constexpr int kChapters1To5 = 0x1f;
+
+struct StartArguments {
+    int mode = kMainGame, stage = 1, replaySlot = -1;
+};
+StartArguments lastStart;
+
+// Values from the settings or a replay file that index tables further on.
+int Bounded(int value, int lo, int hi, int fallback, const char* what) {
+    if (value >= lo && value <= hi) return value;
+    plat::Log("%s %d out of %d..%d, using %d", what, value, lo, hi, fallback);
+    return fallback;
+}
+int BoundedStage(int stage, const char* what) { return Bounded(stage, 1, kStageRecords - 1, 1, what); }
+
+void ClearStageRecords() { std::memset(stageRecords, 0, sizeof stageRecords); }
+
+void ClearAllRecords() {
+    std::memset(&currentRecord, 0, sizeof currentRecord);
+    ClearStageRecords();
+}
+
+void CountIn(std::int32_t (&perDifficulty)[kScoreTables]) {
+    if (difficulty >= 0 && difficulty < kScoreTables) ++perDifficulty[difficulty];
+}
+
+int TotalHits() {
+    int hits = currentRecord.hitsTaken;
+    for (int s = 1; s < kStageRecords; ++s) hits += stageRecords[s].hitsTaken;
+    return hits;
+}
+
+// The player first in the list, the stage at frame 0, no event, a fresh HUD.
+void BeginStretch(int slowType) {
+    player.Kill();
+    if (slowType != kKeepSlowType) player.slowType = static_cast<std::uint8_t>(slowType);
+    RegisterProcess(&player);
+    frameCounter = 0;
+    CallHook(worldHooks.resetStageState);
+    DestroyCurrentEvent();
+    CallHook(worldHooks.resetHud);
+}
+
+// The settings or the replay chose difficulty, lives and seed; the mode
+// chooses the stage and may override them.
+void EnterMode(int mode, int stage) {
+    switch (mode) {
+        case kMainGame:
+            playMode = kMainGame;
+            stageIndex = startStage = replayPlayback ? BoundedStage(stage, "replay stage") : 1;
+            livesAtStart = lives;
+            if (replayPlayback) {
+                // Earlier chapters keep the replay's figures.
+                lives = stageRecords[stageIndex].livesAtStageStart;
+                std::fill(stageRecords + stageIndex, stageRecords + kStageRecords, StageRecord{});
+            } else {
+                currentRecord.livesAtStageStart = lives;
+            }
+            break;
+        case kPractice:
+            ClearStageRecords();
+            playMode = kPractice;
+            stageIndex = startStage = BoundedStage(
+                replayPlayback ? replayBuffer.startStage : systemData->practiceChapter, "practice chapter");
+            livesAtStart = lives;
+            break;
+        case kSpecialChapter:
+            playMode = kSpecialChapter;
+            difficulty = 3;
+            stageIndex = startStage = 6;
+            ClearStageRecords();
+            lives = livesAtStart = 2;
+            break;
+        case kReleaseBattle:
+            ClearStageRecords();
+            playMode = kReleaseBattle;
+            if (!replayPlayback) difficulty += 4;
+            stageIndex = startStage = 7;
+            lives = livesAtStart = 0;
+            break;
+        default:
+            playMode = kPurpleWing;
+            stageIndex = startStage = 8;
+            difficulty = 7;
+            ClearStageRecords();
+            lives = livesAtStart = 2;
+            break;
+    }
+}
+
+}  // namespace
+
+void StartGame(int mode, int stage, int replaySlot, bool retry) {
+    if (retry) {
+        mode = lastStart.mode;
+        stage = lastStart.stage;
+        replaySlot = lastStart.replaySlot;
+    } else {
+        lastStart = StartArguments{mode, stage, replaySlot};
+    }
+    CallHook(worldHooks.clearInputStreams);
+    gameInProgress = true;
+    stageCleared = false;
+    continuesUsed = 0;
+    ClearAllRecords();
+    clearBonusSeconds = bloomBonusSeconds = 0;
+    releaseGauge = 0;
+    noAttack = true;
+    replayPlayback = replaySlot != -1;
+    if (replayPlayback) {
+        // A slot that cannot be read leaves the buffer as it was.
+        CallHook(worldHooks.loadReplay, replaySlot);
+        const ReplayHeader& replay = replayBuffer;
+        std::memcpy(stageRecords, replay.stageRecords, sizeof stageRecords);
+        difficulty = Bounded(replay.difficulty, 0, 7, 1, "replay difficulty");
+        lives = replay.livesAtStart;
+        randomSeed = replay.randomSeed;
+        mode = Bounded(replay.playMode, kMainGame, kPurpleWing, kMainGame, "replay play mode");
+        if (mode != kReleaseBattle) currentRecord.score = std::min(replay.continuesUsed, kMaxScoreContinues);
+    } else {
+        difficulty = Bounded(systemData->difficulty, 0, 2, 1, "difficulty setting");
+        lives = systemData->startingLives;
+        randomSeed = plat::Random(99999);
+        mode = Bounded(mode, kMainGame, kPurpleWing, kMainGame, "play mode");
+    }
+    EnterMode(mode, stage);
+    if (!replayPlayback) CountIn(systemData->playCounts);
+    BeginStretch(replayPlayback ? replayBuffer.slowType : input.config.slowType);
+}
+
+void ContinueGame() {
+    CallHook(worldHooks.clearInputStreams);
+    CountIn(systemData->playCounts);
+    CountIn(systemData->continueCounts);
+    ++continuesUsed;
+    gameInProgress = true;
+    stageCleared = false;
+    noAttack = true;
+    startStage = stageIndex;
+    ClearAllRecords();
+    if (playMode == kMainGame) currentRecord.score = std::min(continuesUsed, kMaxScoreContinues);
+    clearBonusSeconds = bloomBonusSeconds = 0;
+    lives = livesAtStart;
+    releaseGauge = 0;
+    randomSeed = plat::Random(99999);
+    currentRecord.livesAtStageStart = lives;
+    BeginStretch(kKeepSlowType);
+}
+
+void NextStage() {
+    gameInProgress = true;
+    StoreStageRecord();
+    if (!replayPlayback && playMode != kPractice) {
+        SystemData& data = *systemData;
+        if (stageIndex >= 1 && stageIndex <= 4 && data.progress == stageIndex) data.progress = stageIndex + 1;
+        if (noAttack) {
+            if (stageIndex >= 1 && stageIndex <= 6) data.noAttackChapters |= 1 << (stageIndex - 1);
+            data.achievements[kAchievementNoAttackClear] = 1;
+            if ((data.noAttackChapters & kChapters1To5) == kChapters1To5)
+                data.achievements[kAchievementAllNoAttack] = 1;
+        }
+    }
+    currentRecord.livesAtStageStart = lives;
+    ++stageIndex;
+    stageCleared = false;
+    clearBonusSeconds = bloomBonusSeconds = 0;
+    releaseGauge = 0;
+    noAttack = true;
+    BeginStretch(kKeepSlowType);
+}
+
+void EndGame() {
+    gameInProgress = false;
+    if (!replayPlayback) {
+        if (playMode == kReleaseBattle) {
+            RegisterScore(*systemData, difficulty, TotalScore(), currentRecord.releaseBattleFrames,
+                          currentRecord.releaseBattleCount);
+            if (difficulty >= 4 && difficulty <= 6 && currentRecord.releaseBattleCount >= 100)
+                systemData->achievements[kAchievementReleaseBattle + difficulty - 4] = 1;
+        } else {
+            RegisterScore(*systemData, difficulty, TotalScore(), SpringRate(), TotalHits());
+        }
+    }
+    StoreStageRecord();
+}
+
+void FinishStage() {
+    if (playMode != kMainGame && stageIndex == 6) {
+        ScheduleTransition(kTransitionExEnding, 0, 1, -1);
+        screenFade.mode = 2;
+    } else {
+        CallHook(worldHooks.openResult, 1);
+    }
+}

@@ -1,0 +1,4 @@
+#include "pools.h"
+
+C_PShot playerShotPool;
+C_Item itemPool;

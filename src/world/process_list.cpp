@@ -1,0 +1,58 @@
+#include "process_list.h"
+
+#include <vector>
+
+#include "app/platform/draw.h"
+#include "object_helpers.h"
+
+namespace {
+
+// Room for every pool full at once, so play never has to grow the list.
+constexpr std::size_t kReservedEntries = 8192;
+
+std::vector<C_ObjProcess*>& Entries() {
+    static std::vector<C_ObjProcess*> entries = [] {
+        std::vector<C_ObjProcess*> list;
+        list.reserve(kReservedEntries);
+        return list;
+    }();
+    return entries;
+}
+
+}  // namespace
+
+void RegisterProcess(C_ObjProcess* object) { Entries().push_back(object); }
+
+void UpdateAllProcesses() {
+    // Kept entries move down over the dropped ones as the pass goes; the
+    // order is that of erasing each dropped entry on the spot, without the
+    // quadratic cost. The length is read anew after every call.
+    std::vector<C_ObjProcess*>& entries = Entries();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        C_ObjProcess* object = entries[i];
+        if (object->Update()) entries[kept++] = object;
+    }
+    entries.resize(kept);
+}
+
+void DrawAllProcesses() {
+    plat::SetClipArea(kFieldLeft, kFieldTop, kFieldRight, kFieldBottom);
+    const std::vector<C_ObjProcess*>& entries = Entries();
+    for (int layer = 0; layer < kLayers; ++layer)
+        for (C_ObjProcess* object : entries)
+            if (object->layer == layer) object->Draw();
+    plat::SetClipArea(0, 0, 800, 600);
+}
+
+void ClearAllProcesses() {
+    std::vector<C_ObjProcess*>& entries = Entries();
+    while (!entries.empty()) {
+        entries.back()->Kill();
+        entries.pop_back();
+    }
+}
+
+int ProcessCount() { return static_cast<int>(Entries().size()); }
+C_ObjProcess* ProcessAt(int index) { return Entries()[index]; }
+std::size_t ProcessCapacity() { return Entries().capacity(); }

@@ -1,0 +1,38 @@
+#pragma once
+// The head of a replay file: what a played-back game starts from.
+#include <cstddef>
+#include <cstdint>
+
+#include "stage_record.h"
+
+struct ReplayHeader {
+    char name[21];  // CP932, zero-terminated
+    std::uint8_t pad0[3];
+    std::int32_t difficulty;
+    std::int32_t playMode;
+    std::int32_t startStage;
+    std::int32_t livesAtStart;
+    std::int32_t continuesUsed;
+    std::int32_t pad1;
+    std::int64_t totalScore;
+    std::uint8_t slowType;  // 0 slow while held, 1 each press toggles
+    std::uint8_t pad2[3];
+    std::int32_t randomSeed;
+    std::int32_t date[6];  // year, month, day, hour, minute, second
+    std::int32_t format;   // always kReplayFormat
+    std::int32_t pad3;
+    StageRecord stageRecords[kStageRecords];
+};
+static_assert(sizeof(ReplayHeader) == 656);
+static_assert(offsetof(ReplayHeader, difficulty) == 24 && offsetof(ReplayHeader, continuesUsed) == 40 &&
+              offsetof(ReplayHeader, totalScore) == 48 && offsetof(ReplayHeader, slowType) == 56 &&
+              offsetof(ReplayHeader, randomSeed) == 60 && offsetof(ReplayHeader, date) == 64 &&
+              offsetof(ReplayHeader, format) == 88 && offsetof(ReplayHeader, stageRecords) == 96);
+
+constexpr std::int32_t kReplayFormat = 763;
+
+// Every field 0 but two starting lives.
+ReplayHeader ClearedReplayHeader();
+
+// The replay being played back, or the last one read.
+extern ReplayHeader replayBuffer;

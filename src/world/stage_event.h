@@ -1,0 +1,16 @@
+#pragma once
+// A full-field presentation running over the game (a chapter title, a
+// warning, a spell declaration, the results). At most one exists; the play
+// state owns it.
+
+class C_EventBase {
+public:
+    virtual ~C_EventBase() = default;
+    // One frame; false when the event is over.
+    virtual bool Update() = 0;
+    virtual void Draw() = 0;
+    // Asks the event to finish.
+    virtual void Close() {}
+
+    int age = 0;
+};

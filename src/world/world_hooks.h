@@ -1,0 +1,64 @@
+#pragma once
+// What the world asks of the parts built on top of it (enemies, bullets,
+// lasers, bosses, the stage script and camera) or beside it (release,
+// effects, HUD, in-game dialogs, replays). Each owner fills its entries once
+// at start-up. An empty entry does nothing; an empty test finds nothing.
+#include <utility>
+
+#include "obj_base.h"
+
+struct WorldHooks {
+    // Enemy manager: every enemy overlapping `object` takes `damage` with the
+    // object's attribute (none when 0); true when any was touched.
+    bool (*testEnemies)(const C_ObjBase& object, int damage, int kind) = nullptr;
+    // Boss framework: the same for the bosses.
+    bool (*testBosses)(const C_ObjBase& object, int damage, int kind) = nullptr;
+    // Enemy bullets: those of the object's attribute inside `barrier` are
+    // absorbed; true when one of the other attribute touches the object.
+    bool (*testBullets)(const C_ObjBase& object, HitArea barrier) = nullptr;
+    // Lasers: the same; pushing lasers move the player instead.
+    bool (*testLasers)(const C_ObjBase& object, HitArea barrier, bool eraseAll) = nullptr;
+
+    // Enemy manager and boss framework: the enemy or boss a release shot homes on.
+    int (*targetLife)(const C_ObjBase& target) = nullptr;
+    void (*damageTarget)(C_ObjBase& target, int amount, int attribute, int kind) = nullptr;
+
+    // Release: spends `power` on homing shots of `attribute`.
+    void (*release)(int attribute, int power) = nullptr;
+    // Release: the nearest enemy or boss that can be targeted, or null.
+    C_ObjBase* (*nearestTarget)(const C_ObjBase& from) = nullptr;
+
+    // Effects.
+    void (*spawnReleaseFlash)(double alphaStep, double x, double y, double scaleStep) = nullptr;
+    void (*spawnPetalBurst)(int count, int grace, double x, double y, double maxDistance, double size,
+                            int colour) = nullptr;
+
+    // HUD: the attribute switch began; a new stretch of play began.
+    void (*noticeSwitch)() = nullptr;
+    void (*resetHud)() = nullptr;
+
+    // Stage script: the stage function of `stage` and the wave bookkeeping;
+    // the stage state back to frame 0.
+    void (*stageStep)(int stage) = nullptr;
+    void (*resetStageState)() = nullptr;
+    // Backgrounds and camera, once per game frame.
+    void (*updateCamera)() = nullptr;
+
+    // In-game dialogs: the last life is lost; the stage's results were shown
+    // (the result dialog then ends the game).
+    void (*openGameOver)() = nullptr;
+    void (*openResult)(int mode) = nullptr;
+
+    // Replays: empty the recorded input; read slot `slot` into `replayBuffer`.
+    void (*clearInputStreams)() = nullptr;
+    void (*loadReplay)(int slot) = nullptr;
+};
+
+extern WorldHooks worldHooks;
+
+// Calls `hook` when its owner has set it; an empty one answers R().
+template <typename R, typename... P, typename... A>
+R CallHook(R (*hook)(P...), A&&... args) {
+    if (!hook) return R();
+    return hook(std::forward<A>(args)...);
+}

@@ -1,0 +1,62 @@
+// The start scenes: what they write and request, and what they remember.
+#include <filesystem>
+
+#include "menu_fixture.h"
+
+namespace {
+
+bool HasBox(int x1, int y1, int x2, int y2) {
+    for (const auto& call : MenuTest::Calls("box"))
+        if (call.x == x1 && call.y == y1 && call.x2 == x2 && call.y2 == y2 && !call.filled) return true;
+    return false;
+}
+
+}  // namespace
+
+using GameStart = MenuTest;
+
+TEST_F(GameStart, PracticeStartsWithUnlimitedLivesWrittenAs99) {
+    Open(new C_Practice(&menuSystem));
+    PressEach({key::kDown, key::kLeft, key::kLeft, key::kLeft});  // lives 2 → 1 → 0 → ∞
+    EXPECT_TRUE(HasBox(225 + 52 * 9, 198, 261 + 52 * 9, 231));
+    Press(key::kZ);  // not on the start row
+    EXPECT_EQ(pendingTransition.code, kTransitionNone);
+    PressEach({key::kDown, key::kDown, key::kLeft, key::kZ});  // the chapter stays 1
+    EXPECT_EQ(pendingTransition.code, 2);
+    EXPECT_EQ(pendingTransition.stage, 1);
+    EXPECT_EQ(systemData->startingLives, 99);
+    EXPECT_EQ(systemData->practiceChapter, 1);
+    SystemData saved;
+    ASSERT_TRUE(LoadSystemData(saved));
+    EXPECT_EQ(saved.startingLives, 99);
+}
+
+TEST_F(GameStart, OnlyPracticeSavesTheSettingsWhenLeftWithBack) {
+    struct Case {
+        bool practice;
+        bool saved;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        std::filesystem::remove("Save/System.qkrn");
+        Open(c.practice ? static_cast<C_BaseScene*>(new C_Practice(&menuSystem)) : new C_Game(&menuSystem));
+        Press(key::kX);
+        ASSERT_NE(Current<C_Menu>(), nullptr);
+        EXPECT_EQ(std::filesystem::exists("Save/System.qkrn"), c.saved) << (c.practice ? "practice" : "game");
+    }
+}
+
+TEST_F(GameStart, MainGameReopensWithTheChoicesOfThisRunAndWritesThemOnStart) {
+    systemData->difficulty = 0;
+    Open(new C_Game(&menuSystem));
+    EXPECT_TRUE(HasBox(365, 280, 437, 320));  // "熟練", the first choice of a run
+    PressEach({key::kRight, key::kDown, key::kRight, key::kX});
+    EXPECT_EQ(systemData->difficulty, 0);  // back writes nothing
+    Open(new C_Game(&menuSystem));
+    EXPECT_TRUE(HasBox(575, 280, 647, 320));  // "狂気"
+    EXPECT_TRUE(HasBox(565, 270, 657, 330));  // row 0 selected
+    EXPECT_TRUE(HasBox(117 + 36 * 3, 455, 141 + 36 * 3, 485));
+    Press(key::kZ);
+    EXPECT_EQ(systemData->difficulty, 2);
+    EXPECT_EQ(systemData->startingLives, 3);
+    EXPECT_EQ(pendingTransition.code, kTransitionStartMain);
+}
