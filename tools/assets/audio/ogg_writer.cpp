@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <string>
+
+#include "output_folder.h"
 
 namespace assets::audio {
 
@@ -117,13 +118,7 @@ bool WriteOgg(const std::filesystem::path& path, const Stereo& samples, int seri
     }
     encoder.Finish(bytes);
 
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!file) {
-        std::fprintf(stderr, "assets: cannot write %s\n", path.string().c_str());
-        return false;
-    }
-    return true;
+    return WriteBytes(path, bytes);
 }
 
 }  // namespace assets::audio

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
 #include <string>
+
+#include "output_folder.h"
 
 namespace assets::audio {
 
@@ -41,13 +41,7 @@ bool WriteWav(const std::filesystem::path& path, const Mono& samples) {
         PutLe(bytes, static_cast<std::uint32_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(v))), 2);
     }
 
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!file) {
-        std::fprintf(stderr, "assets: cannot write %s\n", path.string().c_str());
-        return false;
-    }
-    return true;
+    return WriteBytes(path, bytes);
 }
 
 }  // namespace assets::audio
