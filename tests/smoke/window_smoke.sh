@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Starts the real game under Xvfb: answers the screen question, checks the
-# caption, closes the window and checks the settings file it saved.
+# caption, closes the window and checks the files it saved; then plays from
+# the title to the quit item with keys, once with the default keys and once
+# with a changed assignment.
 #   window_smoke.sh GAME DATA_DIR SHOT_DIR
 set -euo pipefail
 game=$1 data=$2 shots=$3
 here=$(cd "$(dirname "$0")" && pwd)
+# Debian's python, which has python3-xlib (a user's python may not).
+files() { /usr/bin/python3 "$here/game_files.py" "$@"; }
 # Under a display of our own, on a free number.
 if [ -z "${ZELTAVO_SMOKE_DISPLAY:-}" ]; then
   ZELTAVO_SMOKE_DISPLAY=1 exec xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash "$0" "$@"
@@ -67,10 +71,39 @@ sleep 5
 import -window root "$shots/title.png"
 # SDL may make the window anew when it sets up the renderer: look it up now.
 win=$(wait_window "ZeltavoMirabreth - ver Trial 1.00") || fail "the game window is gone"
-# Debian's python, which has python3-xlib (a user's python may not).
 /usr/bin/python3 "$here/close_window.py" "$win"
 ended_within 5 "$pid" || fail "closing the window ended with status $?"
 size=$(stat -c %s "$work/Save/System.qkrn" 2>/dev/null || echo 0)
 [ "$size" = 6617 ] || fail "Save/System.qkrn has $size bytes, not 6617"
 if grep -v '^renderer' "$work/log" | grep -q .; then fail "the log is not empty"; fi
+[ "$(od -An -tx1 -v "$work/Save/Key.qkrn" | tr -d ' \n')" = "$(files default-keys)" ] || fail "Save/Key.qkrn does not hold the default keys"
+
+hold() {  # key: down for about six frames, as a player taps it
+  xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.2
+}
+
+# Title → main menu (item 4) → down to the quit item (8) → decide: the
+# program ends by itself, which only happens if the keys reach the game.
+quit_through_menu() {  # decide-key
+  (cd "$work" && exec "$game") 2>"$work/log" &
+  pid=$!
+  win=$(wait_window "ZeltavoMirabreth - ver Trial 1.00") || fail "no game window"
+  xdotool windowfocus "$win"
+  sleep 6  # the boot splash
+  hold "$1"
+  sleep 1
+  hold Down
+  import -window root "$shots/menu-quit-item.png"
+  hold "$1"
+  ended_within 5 "$pid" || fail "the quit item did not end the game (status $?)"
+}
+
+files settings "$work/Save/System.qkrn" progress=1 screenMode=1
+quit_through_menu z
+size=$(stat -c %s "$work/Save/System.qkrn" 2>/dev/null || echo 0)
+[ "$size" = 6617 ] || fail "quitting left Save/System.qkrn with $size bytes"
+
+# A changed assignment is read at start: decide on Enter.
+files keys "$work/Save/Key.qkrn" decide=28
+quit_through_menu Return
 echo "smoke: ok"
