@@ -16,7 +16,7 @@
 #include "app/platform/log.h"
 #include "app/platform/sound.h"
 #include "sdl_backend.h"
-#include "sdl_sound_loop_tags.h"
+#include "app/platform/ogg_loop_tags.h"
 
 namespace plat {
 
@@ -226,7 +226,7 @@ int DuplicateSound(int handle, int) {
 void SetLoopPointMs(int handle, int ms) {
     Sound* s = Find(handle);
     if (!s || !s->file) return;  // effects have no loop point
-    std::optional<FileBytes> tagged = sdl::WithLoopTags(*s->file, ms);
+    std::optional<FileBytes> tagged = WithLoopTags(*s->file, ms);
     Mix_Music* rebuilt = tagged ? OpenTrack(*tagged) : nullptr;
     if (!rebuilt) {
         Log("%s: loop point %d ms ignored (not Ogg Vorbis, or past the end); it loops from the start",

@@ -8,11 +8,11 @@
 #include <optional>
 #include <vector>
 
-namespace plat::sdl {
+namespace plat {
 
 // The Ogg file `ogg` with a loop from `loopMs` to its end, or nothing when it
 // is not a single Vorbis stream or the point lies at or past the end.
 std::optional<std::vector<std::uint8_t>> WithLoopTags(const std::vector<std::uint8_t>& ogg,
                                                        int loopMs);
 
-}  // namespace plat::sdl
+}  // namespace plat

@@ -1,7 +1,7 @@
 // Rewrites the comment header of an Ogg Vorbis file. The header packets are
 // paged anew; the audio pages keep their bytes but move their page numbers by
 // however many header pages were gained or lost, with fresh checksums.
-#include "sdl_sound_loop_tags.h"
+#include "ogg_loop_tags.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace plat::sdl {
+namespace plat {
 
 namespace {
 
@@ -235,4 +235,4 @@ std::optional<Bytes> WithLoopTags(const Bytes& ogg, int loopMs) {
     return out;
 }
 
-}  // namespace plat::sdl
+}  // namespace plat

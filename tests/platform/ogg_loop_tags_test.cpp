@@ -1,0 +1,80 @@
+#include "app/platform/ogg_loop_tags.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+std::vector<std::uint8_t> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Ogg's page checksum, computed independently of the code under test.
+std::uint32_t PageCrc(std::vector<std::uint8_t> page) {
+    std::fill(page.begin() + 22, page.begin() + 26, 0);
+    std::uint32_t crc = 0;
+    for (std::uint8_t byte : page) {
+        crc ^= std::uint32_t{byte} << 24;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    }
+    return crc;
+}
+
+struct PageWalk {
+    int pages = 0;
+    bool checksumsHold = true;
+    bool sequenceHolds = true;
+};
+
+PageWalk WalkPages(const std::vector<std::uint8_t>& ogg) {
+    PageWalk walk;
+    std::size_t at = 0;
+    while (at + 27 <= ogg.size()) {
+        EXPECT_EQ(std::string(ogg.begin() + at, ogg.begin() + at + 4), "OggS") << "page " << walk.pages;
+        const int segments = ogg[at + 26];
+        std::size_t size = 27 + segments;
+        for (int i = 0; i < segments; ++i) size += ogg[at + 27 + i];
+        const std::vector<std::uint8_t> page(ogg.begin() + at, ogg.begin() + at + size);
+        const std::uint32_t stored = page[22] | page[23] << 8 | page[24] << 16 | std::uint32_t(page[25]) << 24;
+        const std::uint32_t sequence = page[18] | page[19] << 8 | page[20] << 16 | std::uint32_t(page[21]) << 24;
+        walk.checksumsHold &= stored == PageCrc(page);
+        walk.sequenceHolds &= sequence == static_cast<std::uint32_t>(walk.pages);
+        ++walk.pages;
+        at += size;
+    }
+    EXPECT_EQ(at, ogg.size());
+    return walk;
+}
+
+bool Contains(const std::vector<std::uint8_t>& bytes, const std::string& text) {
+    return std::search(bytes.begin(), bytes.end(), text.begin(), text.end()) != bytes.end();
+}
+
+}  // namespace
+
+TEST(OggLoopTags, RewritesTheLoopOfARealTrackIntoAValidStream) {
+    const std::vector<std::uint8_t> title = ReadFile(ZELTAVO_TEST_DATA_DIR "/BGM/title.ogg");
+    ASSERT_GT(title.size(), 1000u);
+
+    const auto tagged = plat::WithLoopTags(title, 5000);
+    ASSERT_TRUE(tagged.has_value());
+    EXPECT_TRUE(Contains(*tagged, "LOOPSTART=220500"));  // 5 s at 44 100 Hz
+    EXPECT_FALSE(Contains(*tagged, "LOOPSTART=463050"));  // the file's own tag is replaced
+    const PageWalk walk = WalkPages(*tagged);
+    EXPECT_TRUE(walk.checksumsHold);
+    EXPECT_TRUE(walk.sequenceHolds);
+    EXPECT_GT(walk.pages, 10);
+}
+
+TEST(OggLoopTags, RefusesWhatItCannotLoop) {
+    const std::vector<std::uint8_t> title = ReadFile(ZELTAVO_TEST_DATA_DIR "/BGM/title.ogg");
+    EXPECT_FALSE(plat::WithLoopTags(title, 10'000'000).has_value());  // past the end
+    EXPECT_FALSE(plat::WithLoopTags({'n', 'o', 't', ' ', 'o', 'g', 'g'}, 0).has_value());
+    std::vector<std::uint8_t> cut(title.begin(), title.begin() + 60);
+    EXPECT_FALSE(plat::WithLoopTags(cut, 0).has_value());
+}
