@@ -14,6 +14,9 @@ if [ -z "${ZELTAVO_SMOKE_DISPLAY:-}" ]; then
   ZELTAVO_SMOKE_DISPLAY=1 exec xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash "$0" "$@"
 fi
 export SDL_AUDIODRIVER=dummy
+# In a sanitizer build, the GL driver that SDL loads and unloads leaves leaks
+# without symbols to suppress; the game's own memory is checked by the unit tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 work=$(mktemp -d)
 # Only this shell cleans up: a forked child killed early would run the trap too.
 trap '[ "$BASHPID" = "$$" ] && rm -rf "$work"' EXIT
@@ -50,6 +53,13 @@ ended_within() {  # seconds pid → its status; a watchdog ends it when late
   kill "$watchdog" 2>/dev/null || true
   return "$status"
 }
+
+# 0. Without a display the game says so in one line and fails.
+status=0
+(cd "$work" && env -u DISPLAY "$game") 2>"$work/log" || status=$?
+[ "$status" -ne 0 ] || fail "started without a display"
+[ "$(wc -l <"$work/log")" = 1 ] && grep -q 'no display' "$work/log" || fail "no one-line reason without a display"
+rm -rf "$work/Save" "$work/Replay"
 
 # 1. A fresh start asks for the screen mode; Cancel ends at once, saving nothing.
 (cd "$work" && exec "$game") 2>"$work/log" &
