@@ -88,6 +88,17 @@ size=$(stat -c %s "$work/Save/System.qkrn" 2>/dev/null || echo 0)
 if grep -v '^renderer' "$work/log" | grep -q .; then fail "the log is not empty"; fi
 [ "$(od -An -tx1 -v "$work/Save/Key.qkrn" | tr -d ' \n')" = "$(files default-keys)" ] || fail "Save/Key.qkrn does not hold the default keys"
 
+# SDL may make its window anew while it sets up the renderer, so the id is
+# looked up again until focusing it works.
+focus_game() {
+  for _ in $(seq 30); do
+    id=$(xwininfo -root -tree | grep -F '"ZeltavoMirabreth - ver Trial 1.00"' | awk '{print $1}' | head -n 1)
+    [ -n "$id" ] && xdotool windowfocus "$id" 2>/dev/null && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
 hold() {  # key: down for about six frames, as a player taps it
   xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.2
 }
@@ -97,9 +108,9 @@ hold() {  # key: down for about six frames, as a player taps it
 quit_through_menu() {  # decide-key
   (cd "$work" && exec "$game") 2>"$work/log" &
   pid=$!
-  win=$(wait_window "ZeltavoMirabreth - ver Trial 1.00") || fail "no game window"
-  xdotool windowfocus "$win"
-  sleep 6  # the boot splash
+  wait_window "ZeltavoMirabreth - ver Trial 1.00" >/dev/null || fail "no game window"
+  sleep 7  # the boot splash (300 frames) and start-up
+  focus_game || fail "the game window takes no focus"
   hold "$1"
   sleep 1
   hold Down
