@@ -10,6 +10,7 @@
 #include "app/platform/random.h"
 #include "app/system_data.h"
 #include "world/play_state.h"
+#include "world/process_list.h"
 #include "world/player.h"
 #include "world/pools.h"
 

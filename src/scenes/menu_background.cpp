@@ -38,11 +38,14 @@ void C_MenuSystem::ComposeBackground() {
 
     plat::SetBrightness(255, 255, 255);
     plat::SetBlendMode(plat::kBlendInvertDest, 255);
+    int handles[12];
+    for (int i = 0; i < 12; ++i) handles[i] = GetSystemImageHandle(kPetals[i].row, 0);
     for (int d = 0; d < 360; d += 30) {
-        for (const Petal& petal : kPetals) {
+        for (int i = 0; i < 12; ++i) {
+            const Petal& petal = kPetals[i];
             const double degrees = d + petal.angleSign * backgroundRotation + petal.angleOffset;
             plat::DrawRotatedAbout(posX, posY, petal.cx, petal.cy, scale, degrees * kDegreesToRadians,
-                                   GetSystemImageHandle(petal.row, 0), true);
+                                   handles[i], true);
         }
     }
     if (backgroundRotation < 360)

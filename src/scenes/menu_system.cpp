@@ -44,10 +44,15 @@ void C_MenuSystem::UpdateCurrentScene() {
     if (current) current->Update();
 }
 
+// A later request in the same frame wins; the scene it replaces is discarded.
+void C_MenuSystem::ReplacePending(C_BaseScene* scene) {
+    if (next && next != scene) delete next;
+    next = scene;
+}
+
 void C_MenuSystem::ChangeScene(C_BaseScene* scene, int x, int y, double targetScale, int targetAlpha,
                                unsigned char background) {
-    if (next && next != scene) delete next;  // a later request in the same frame wins
-    next = scene;
+    ReplacePending(scene);
     if (x != -1 && y != -1) {
         startX = posX;
         startY = posY;
@@ -81,8 +86,7 @@ void C_MenuSystem::RequestGameStart(int kind, int stage, int replaySlot) {
 }
 
 void C_MenuSystem::OpenOverlay(C_BaseScene* scene, int targetAlpha, int state) {
-    if (next && next != scene) delete next;
-    next = scene;
+    ReplacePending(scene);
     if (targetAlpha != -1) TweenAlpha(targetAlpha, 30);
     backgroundOn = 0;
     if (state != -1) overlayState = state;
@@ -93,13 +97,8 @@ void C_MenuSystem::RequestTitle() {
     overlayState = kOverlayFrozen;
 }
 
-void C_MenuSystem::RequestPlaceholder() {
-    if (next) delete next;
-    next = new C_Dummy(this);
-    backgroundOn = 0;
-    TweenAlpha(0, 30);
-    overlayState = kOverlayNone;
-}
+// Background off, the dimming box to 0 over 30 frames: exactly an overlay.
+void C_MenuSystem::RequestPlaceholder() { OpenOverlay(new C_Dummy(this), 0, kOverlayNone); }
 
 int C_MenuSystem::PauseCheck() {
     if (input.counts[Action::pause] == 1 && overlayState == kOverlayNone) {

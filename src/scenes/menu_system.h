@@ -59,6 +59,7 @@ public:
     C_BaseScene* (*makePauseMenu)(ISceneChanger* changer) = nullptr;
 
 private:
+    void ReplacePending(C_BaseScene* scene);
     void EaseAlpha();
     void EasePositionAndScale();
     void ComposeBackground();

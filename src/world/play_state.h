@@ -1,7 +1,6 @@
 #pragma once
 // The state of the game in progress and the operations that begin, advance
 // and end a stretch of play.
-#include "process_list.h"  // the shell draws the world through it
 #include "stage_record.h"
 
 class C_EventBase;

@@ -15,6 +15,7 @@
 #include "scenario/game_fixture.h"
 #include "scenes/menu_system.h"
 #include "world/play_state.h"
+#include "world/process_list.h"
 #include "world/player.h"
 #include "world/pools.h"
 #include "world/world_hooks.h"

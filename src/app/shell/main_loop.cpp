@@ -10,6 +10,7 @@
 #include "game_main.h"
 #include "scenes/menu_system.h"
 #include "world/play_state.h"
+#include "world/process_list.h"
 
 double flickerFactor = 1.0;
 
