@@ -1,3 +1,5 @@
 #include "world_hooks.h"
 
 WorldHooks worldHooks;
+
+void InstallWorldHooks() {}

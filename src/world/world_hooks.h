@@ -56,6 +56,9 @@ struct WorldHooks {
 
 extern WorldHooks worldHooks;
 
+// Fills the entries the world itself owns (release, effects, HUD, replays).
+void InstallWorldHooks();
+
 // Calls `hook` when its owner has set it; an empty one answers R().
 template <typename R, typename... P, typename... A>
 R CallHook(R (*hook)(P...), A&&... args) {

@@ -11,6 +11,9 @@
 #include "app/transition.h"
 #include "game_main.h"
 #include "scenes/menu_system.h"
+#include "bosses/boss_hooks.h"
+#include "enemies/enemy_hooks.h"
+#include "world/world_hooks.h"
 
 #ifndef ZELTAVO_ARCHIVE_KEY
 #define ZELTAVO_ARCHIVE_KEY "plumTreeQuietlyWaitsNow"
@@ -81,6 +84,9 @@ bool StartUp(int* status) {
     plat::MakeFolder("Save");
     plat::MakeFolder("Replay");
 
+    InstallWorldHooks();
+    InstallEnemyHooks();
+    InstallBossHooks();
     menuSystem.systemData = systemData;
     menuSystem.Initialize();
     LoadResources();

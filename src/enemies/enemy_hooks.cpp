@@ -1,0 +1,5 @@
+#include "enemy_hooks.h"
+
+#include "world/world_hooks.h"
+
+void InstallEnemyHooks() {}

@@ -1,0 +1,3 @@
+#pragma once
+// Fills the world's hooks that the enemies library owns.
+void InstallEnemyHooks();
