@@ -1,5 +1,10 @@
 #include "enemy_hooks.h"
 
+#include "bullets.h"
 #include "world/world_hooks.h"
 
-void InstallEnemyHooks() {}
+void InstallEnemyHooks() {
+    worldHooks.testBullets = [](const C_ObjBase& object, HitArea barrier) {
+        return TestBulletsAgainst(object, &barrier, false);
+    };
+}
