@@ -2,8 +2,8 @@
 
 #include "app/sound.h"
 #include "laser_routines.h"
+#include "world/effects.h"
 #include "world/object_helpers.h"
-#include "world/world_hooks.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ void RunHead(C_LaserObj& h) {
     if (h.age >= h.warnFrames) {
         if (h.age == h.warnFrames) {
             if (h.warnSound) PlayEffect(kCentre, kWarningEndSound);
-            CallHook(worldHooks.spawnReleaseFlash, 10.0, h.x, h.y, 0.3);
+            SpawnReleaseFlash(10, h.x, h.y, 0.3);
         }
         if (h.age >= h.graceFrames || h.fading) {
             h.fading = true;
@@ -35,7 +35,7 @@ void RunHead(C_LaserObj& h) {
             if (h.graceFrames - kShrinkFrames < h.age && h.scale > 0) h.scale -= h.baseScale / kShrinkFrames;
         }
     } else if (h.age == 0 && h.warnEffect) {
-        CallHook(worldHooks.spawnSwirlAt, h.warnFrames, &h.x, 1, h.angle, h.color, &h.y);
+        SpawnSwirlAt(h.warnFrames, &h.x, 1, h.angle, h.color, &h.y);
     }
     if (h.anchorAlive && !*h.anchorAlive) h.fading = true;
     h.angle = h.angleSource ? *h.angleSource + h.AngleOffset() : h.angle + h.AngleOffset();

@@ -168,13 +168,13 @@ void SetLaserAnchorAlive(int index, bool* anchorAlive) {
 }
 
 void AddLaserTurnCommand(int index, int frame, double turnRate) {
-    if (C_LaserObj* l = Slot(index)) l->commands.push_back({.kind = kSetTurnRate, .frame = frame, .value = turnRate});
+    if (C_LaserObj* l = Slot(index)) l->commands.push_back({.kind = kCommandTurn, .frame = frame, .value = turnRate});
 }
 
 void AddLaserAngleCommand(int index, double angle) {
-    if (C_LaserObj* l = Slot(index)) l->commands.push_back({.kind = kSetAngle, .frame = 120, .value = angle});
+    if (C_LaserObj* l = Slot(index)) l->commands.push_back({.kind = kCommandAngle, .frame = 120, .value = angle});
 }
 
 void AddLaserColourCommand(int index, int colour) {
-    if (C_LaserObj* l = Slot(index)) l->commands.push_back({.kind = kSetColour, .frame = 120, .colour = colour});
+    if (C_LaserObj* l = Slot(index)) l->commands.push_back({.kind = kCommandColour, .frame = 120, .colour = colour});
 }

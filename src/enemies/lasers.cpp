@@ -1,10 +1,9 @@
 #include "lasers.h"
 
-#include "app/platform/draw.h"
 #include "app/platform/random.h"
 #include "world/object_helpers.h"
+#include "world/effects.h"
 #include "world/scoring.h"
-#include "world/world_hooks.h"
 
 C_Laser laserPool;
 
@@ -17,9 +16,7 @@ constexpr int kFadeStep = 5;
 void Spark(const C_LaserObj& l) {
     const double speed = RandomRange(3 * l.scale, 10 * l.scale);
     const double angle = l.angle + 150 + plat::Random(60);
-    const int blend = l.baseColor == 2 ? plat::kBlendSubtract : plat::kBlendAdd;
-    CallHook(worldHooks.spawnSpark, kSparkFrames, l.x, l.y, angle, speed, 0.5 * l.scale, blend, kLaserRow,
-             l.baseColor);
+    SpawnLaserSpark(l.x, l.y, angle, speed, 0.5 * l.scale, l.baseColor, kSparkFrames);
 }
 
 }  // namespace
@@ -68,7 +65,4 @@ void FadeAllLasers() {
         if (l.alive) l.fading = true;
 }
 
-void RunLaserCommands(C_LaserObj& l) {
-    for (const BulletCommand& c : l.commands)
-        if (c.frame == l.age) ApplyCommand(l, c);
-}
+void RunLaserCommands(C_LaserObj& l) { RunDueCommands(l, l.commands, nullptr); }

@@ -5,7 +5,7 @@
 // the player's attribute are absorbed and push the player; the others hit.
 #include <vector>
 
-#include "bullet_command.h"
+#include "bullet_commands.h"
 #include "world/master_base.h"
 #include "world/obj_base.h"
 

@@ -32,11 +32,6 @@ struct WorldHooks {
     void (*spawnReleaseFlash)(double alphaStep, double x, double y, double scaleStep) = nullptr;
     void (*spawnPetalBurst)(int count, int grace, double x, double y, double maxDistance, double size,
                             int colour) = nullptr;
-    void (*spawnSpark)(int frames, double x, double y, double angle, double speed, double scale, int blendMode,
-                       int imageRow, int colour) = nullptr;
-    // A swirl attached to (*anchorX, *anchorY), with its sound.
-    void (*spawnSwirlAt)(int lifetime, double* anchorX, int size, double baseAngle, int colour,
-                         double* anchorY) = nullptr;
 
     // HUD: the attribute switch began; a new stretch of play began.
     void (*noticeSwitch)() = nullptr;
