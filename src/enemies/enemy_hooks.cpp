@@ -1,5 +1,13 @@
 #include "enemy_hooks.h"
 
+#include "app/resources.h"
+#include "backgrounds.h"
+#include "camera3d.h"
 #include "world/world_hooks.h"
 
-void InstallEnemyHooks() {}
+void InstallEnemyHooks() {
+    worldHooks.updateCamera = UpdateCamera3D;
+    worldHooks.resetCamera = ResetCamera3D;
+    sceneryReload.applyCamera = ApplyCamera3D;
+    sceneryReload.rebuildModelCopies = RebuildModelCopies;
+}
