@@ -1,6 +1,7 @@
 #include "world_hooks.h"
 
 #include "effects.h"
+#include "hud.h"
 
 WorldHooks worldHooks;
 
@@ -9,4 +10,6 @@ void InstallWorldHooks() {
         SpawnReleaseFlash(alphaStep, x, y, scaleStep);
     };
     worldHooks.spawnPetalBurst = SpawnPetalBurst;
+    worldHooks.noticeSwitch = NotifyAttributeSwitch;
+    worldHooks.resetHud = ResetHud;
 }
