@@ -14,8 +14,6 @@
 #include "world/process_list.h"
 #include "world/stage_event.h"
 
-double flickerFactor = 1.0;
-
 namespace {
 
 void DrawPlayField() {
