@@ -2,6 +2,8 @@
 
 #include "effects.h"
 #include "hud.h"
+#include "input_streams.h"
+#include "replay_file.h"
 
 WorldHooks worldHooks;
 
@@ -12,4 +14,6 @@ void InstallWorldHooks() {
     worldHooks.spawnPetalBurst = SpawnPetalBurst;
     worldHooks.noticeSwitch = NotifyAttributeSwitch;
     worldHooks.resetHud = ResetHud;
+    worldHooks.clearInputStreams = ClearInputStreams;
+    worldHooks.loadReplay = LoadReplay;
 }
