@@ -1,5 +1,25 @@
 #include "enemy_hooks.h"
 
+#include "enemy.h"
+#include "stage_script.h"
 #include "world/world_hooks.h"
 
-void InstallEnemyHooks() {}
+namespace {
+
+// Bosses derive from the enemy class, so a homing target is always one.
+C_ZakoObj& AsEnemy(C_ObjBase& target) { return static_cast<C_ZakoObj&>(target); }
+
+}  // namespace
+
+void InstallEnemyHooks() {
+    worldHooks.testEnemies = [](const C_ObjBase& object, int damage, int kind) {
+        return zakoPool.TestEnemiesAgainst(object, damage, kind);
+    };
+    worldHooks.targetLife = [](const C_ObjBase& target) { return static_cast<const C_ZakoObj&>(target).life; };
+    worldHooks.damageTarget = [](C_ObjBase& target, int amount, int attribute, int kind) {
+        AsEnemy(target).Damage(amount, attribute, kind);
+    };
+    worldHooks.resetGroupCounts = ResetGroupCounts;
+    worldHooks.stageStep = StageStep;
+    worldHooks.resetStageState = ResetStageState;
+}

@@ -32,15 +32,20 @@ struct WorldHooks {
     void (*spawnReleaseFlash)(double alphaStep, double x, double y, double scaleStep) = nullptr;
     void (*spawnPetalBurst)(int count, int grace, double x, double y, double maxDistance, double size,
                             int colour) = nullptr;
+    void (*spawnExplosionRing)(double x, double y, double maxScale, int colour, int frames) = nullptr;
 
     // HUD: the attribute switch began; a new stretch of play began.
     void (*noticeSwitch)() = nullptr;
     void (*resetHud)() = nullptr;
+    // HUD: `enemy` took damage (its life bar shows).
+    void (*noticeEnemyHit)(C_ObjBase& enemy) = nullptr;
 
     // Stage script: the stage function of `stage` and the wave bookkeeping;
     // the stage state back to frame 0.
     void (*stageStep)(int stage) = nullptr;
     void (*resetStageState)() = nullptr;
+    // Enemy manager: every group counter back to 0 (the world reset).
+    void (*resetGroupCounts)() = nullptr;
     // Backgrounds and camera, once per game frame.
     void (*updateCamera)() = nullptr;
 
