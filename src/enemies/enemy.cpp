@@ -5,6 +5,9 @@
 #include "app/platform/draw.h"
 #include "app/platform/image.h"
 #include "app/sound.h"
+#include "bullets.h"
+#include "lasers.h"
+#include "world/effects.h"
 #include "world/items.h"
 #include "world/object_helpers.h"
 #include "world/scoring.h"
@@ -15,20 +18,6 @@ PatternOp patternTable[kPatterns] = {};
 namespace {
 
 constexpr double kItemSpeed = 5.0;
-
-struct ExplosionSize {
-    double ringScale;
-    int ringFrames;
-    int petals;
-    int petalFrames;
-    double petalDistance;
-    double petalScale;
-};
-constexpr ExplosionSize kExplosions[3] = {
-    {0.7, 30, 10, 60, 150, 2.0},
-    {1.0, 45, 20, 120, 200, 2.0},
-    {1.5, 60, 50, 180, 400, 2.5},
-};
 
 void LeaveGroup(int group) {
     if (group >= 0 && group < kGroups && groupCount[group] > 0) --groupCount[group];
@@ -110,7 +99,10 @@ bool C_ZakoObj::Update() {
     if (spriteSpin != 0) spriteAngle += spriteSpin;
     if (auraAngle != 0) auraAngle += 3;
     if (invulnerableTimer != 0) --invulnerableTimer;
-    if (eatsBullets) CallHook(worldHooks.testLasers, *this, Hit(), true);
+    if (eatsBullets) {
+        TestBulletsAgainst(*this, nullptr, true);
+        TestLasersAgainst(*this, nullptr, true);
+    }
     StepAnimation();
     hitFlag = 0;
     // Once gone (left, or ended by its pattern) nothing more is counted or dropped.
@@ -132,10 +124,7 @@ bool C_ZakoObj::Update() {
 void C_ZakoObj::Explode() {
     const bool ownColour = baseColor == lastHitColor;
     PlayEffect(x, explosionSize == 3 ? 8 : ownColour ? 6 : 7);
-    if (explosionSize < 1 || explosionSize > 3) return;
-    const ExplosionSize& e = kExplosions[explosionSize - 1];
-    CallHook(worldHooks.spawnExplosionRing, x, y, e.ringScale, baseColor, e.ringFrames);
-    CallHook(worldHooks.spawnPetalBurst, e.petals, e.petalFrames, x, y, e.petalDistance, e.petalScale, baseColor);
+    SpawnEnemyExplosion(explosionSize, x, y, baseColor);
 }
 
 void C_ZakoObj::Die() {

@@ -1,6 +1,8 @@
 #include "enemy_hooks.h"
 
+#include "bullets.h"
 #include "enemy.h"
+#include "lasers.h"
 #include "stage_script.h"
 #include "world/world_hooks.h"
 
@@ -12,6 +14,12 @@ C_ZakoObj& AsEnemy(C_ObjBase& target) { return static_cast<C_ZakoObj&>(target); 
 }  // namespace
 
 void InstallEnemyHooks() {
+    worldHooks.testBullets = [](const C_ObjBase& object, HitArea barrier) {
+        return TestBulletsAgainst(object, &barrier, false);
+    };
+    worldHooks.testLasers = [](const C_ObjBase& object, HitArea barrier, bool eraseAll) {
+        return TestLasersAgainst(object, &barrier, eraseAll);
+    };
     worldHooks.testEnemies = [](const C_ObjBase& object, int damage, int kind) {
         return zakoPool.TestEnemiesAgainst(object, damage, kind);
     };

@@ -1,5 +1,12 @@
 #include "world_hooks.h"
 
+#include "effects.h"
+
 WorldHooks worldHooks;
 
-void InstallWorldHooks() {}
+void InstallWorldHooks() {
+    worldHooks.spawnReleaseFlash = [](double alphaStep, double x, double y, double scaleStep) {
+        SpawnReleaseFlash(alphaStep, x, y, scaleStep);
+    };
+    worldHooks.spawnPetalBurst = SpawnPetalBurst;
+}

@@ -32,7 +32,6 @@ struct WorldHooks {
     void (*spawnReleaseFlash)(double alphaStep, double x, double y, double scaleStep) = nullptr;
     void (*spawnPetalBurst)(int count, int grace, double x, double y, double maxDistance, double size,
                             int colour) = nullptr;
-    void (*spawnExplosionRing)(double x, double y, double maxScale, int colour, int frames) = nullptr;
 
     // HUD: the attribute switch began; a new stretch of play began.
     void (*noticeSwitch)() = nullptr;

@@ -2,6 +2,8 @@
 
 #include "app/log_capture.h"
 #include "app/platform/random.h"
+#include "enemies/bullet_spawns.h"
+#include "enemies/bullets.h"
 #include "enemy_fixture.h"
 #include "world/scoring.h"
 
@@ -120,33 +122,17 @@ TEST_F(EnemyTest, InvulnerabilityRunsDownTwoPerFrame) {
 }
 
 TEST_F(EnemyTest, DeathExplosionIsSizedByTheKind) {
-    struct Seen {
-        int petals = 0, petalFrames = 0, ringFrames = 0;
-        double ringScale = 0;
-    };
-    static Seen seen;
-    worldHooks.spawnPetalBurst = [](int count, int grace, double, double, double, double, int) {
-        seen.petals = count;
-        seen.petalFrames = grace;
-    };
-    worldHooks.spawnExplosionRing = [](double, double, double scale, int, int frames) {
-        seen.ringScale = scale;
-        seen.ringFrames = frames;
-    };
     struct Case {
-        int kind, petals, petalFrames, ringFrames;
-        double ringScale;
+        int kind, effects;  // one ring and the petals
     };
-    for (const Case c : {Case{3, 10, 60, 30, 0.7}, Case{4, 20, 120, 45, 1.0}, Case{5, 50, 180, 60, 1.5}}) {
+    for (const Case c : {Case{3, 11}, Case{4, 21}, Case{5, 51}}) {
         SCOPED_TRACE(c.kind);
-        seen = Seen{};
+        EmptyEnemies();
+        EmptyPools();
         C_ZakoObj& e = Standing(c.kind, 0);
         e.life = 0;
         e.Update();
-        EXPECT_EQ(seen.petals, c.petals);
-        EXPECT_EQ(seen.petalFrames, c.petalFrames);
-        EXPECT_EQ(seen.ringFrames, c.ringFrames);
-        EXPECT_DOUBLE_EQ(seen.ringScale, c.ringScale);
+        EXPECT_EQ(LiveCount(effectPool), c.effects);
     }
 }
 
@@ -279,6 +265,24 @@ TEST_F(EnemyTest, ShotsAndBodyTestOnlyTangibleEnemies) {
     EXPECT_EQ(targets.begin()->second, &fairy);
     EXPECT_DOUBLE_EQ(targets.begin()->first, 300.0 * 300.0);
     EXPECT_EQ(CallHook(worldHooks.targetLife, fairy), 6);
+}
+
+TEST_F(EnemyTest, BulletEatersEraseEitherAttributeWithoutScore) {
+    for (C_BulletObj& b : bulletPool.slots) b.Kill();
+    const int white = SpawnBullet(4, 30, 0, 300, 300, 0, 0, 0);
+    const int black = SpawnBullet(4, 30, 0, 310, 300, 0, 0, 1);
+    const int far = SpawnBullet(4, 30, 0, 500, 300, 0, 0, 1);
+    C_ZakoObj& eater = Standing(40, 0, 300, 300);
+    eater.hitW = 20;
+    C_ZakoObj& plain = Standing(4, 1, 500, 300);
+    eater.Update();
+    plain.Update();
+    for (int i : {white, black}) {
+        EXPECT_EQ(bulletPool.slots[i].hitFlag, 1);
+        EXPECT_TRUE(bulletPool.slots[i].noScore);
+    }
+    EXPECT_EQ(bulletPool.slots[far].hitFlag, 0);
+    for (C_BulletObj& b : bulletPool.slots) b.Kill();
 }
 
 TEST_F(EnemyTest, WorldResetZeroesTheGroupCounters) {
