@@ -1,6 +1,9 @@
 #include "enemy_hooks.h"
 
+#include "app/resources.h"
+#include "backgrounds.h"
 #include "bullets.h"
+#include "camera3d.h"
 #include "enemy.h"
 #include "lasers.h"
 #include "stage_script.h"
@@ -30,4 +33,8 @@ void InstallEnemyHooks() {
     worldHooks.resetGroupCounts = ResetGroupCounts;
     worldHooks.stageStep = StageStep;
     worldHooks.resetStageState = ResetStageState;
+    worldHooks.updateCamera = UpdateCamera3D;
+    worldHooks.resetCamera = ResetCamera3D;
+    sceneryReload.applyCamera = ApplyCamera3D;
+    sceneryReload.rebuildModelCopies = RebuildModelCopies;
 }

@@ -45,8 +45,9 @@ struct WorldHooks {
     void (*resetStageState)() = nullptr;
     // Enemy manager: every group counter back to 0 (the world reset).
     void (*resetGroupCounts)() = nullptr;
-    // Backgrounds and camera, once per game frame.
+    // Backgrounds and camera, once per game frame; back to the defaults.
     void (*updateCamera)() = nullptr;
+    void (*resetCamera)() = nullptr;
 
     // In-game dialogs: the last life is lost; the stage's results were shown
     // (the result dialog then ends the game).
