@@ -1,6 +1,8 @@
 #include "world_hooks.h"
 
 #include "effects.h"
+#include "input_streams.h"
+#include "replay_file.h"
 
 WorldHooks worldHooks;
 
@@ -9,4 +11,6 @@ void InstallWorldHooks() {
         SpawnReleaseFlash(alphaStep, x, y, scaleStep);
     };
     worldHooks.spawnPetalBurst = SpawnPetalBurst;
+    worldHooks.clearInputStreams = ClearInputStreams;
+    worldHooks.loadReplay = LoadReplay;
 }
