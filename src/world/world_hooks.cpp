@@ -1,6 +1,9 @@
 #include "world_hooks.h"
 
 #include "effects.h"
+#include "hud.h"
+#include "input_streams.h"
+#include "replay_file.h"
 
 WorldHooks worldHooks;
 
@@ -9,4 +12,8 @@ void InstallWorldHooks() {
         SpawnReleaseFlash(alphaStep, x, y, scaleStep);
     };
     worldHooks.spawnPetalBurst = SpawnPetalBurst;
+    worldHooks.noticeSwitch = NotifyAttributeSwitch;
+    worldHooks.resetHud = ResetHud;
+    worldHooks.clearInputStreams = ClearInputStreams;
+    worldHooks.loadReplay = LoadReplay;
 }
