@@ -1,5 +1,6 @@
 #include "world_hooks.h"
 
+#include "dialog_link.h"
 #include "effects.h"
 
 WorldHooks worldHooks;
@@ -9,4 +10,5 @@ void InstallWorldHooks() {
         SpawnReleaseFlash(alphaStep, x, y, scaleStep);
     };
     worldHooks.spawnPetalBurst = SpawnPetalBurst;
+    InstallDialogLink();
 }

@@ -1,0 +1,14 @@
+#include "dialog_link.h"
+
+#include "play_state.h"
+#include "scenes/game_link.h"
+#include "scenes/menu_system.h"
+#include "world_hooks.h"
+
+void InstallDialogLink() {
+    gameLink.replayPlaying = [] { return replayPlayback; };
+    gameLink.difficulty = [] { return difficulty; };
+    gameLink.endGame = EndGame;
+    worldHooks.openGameOver = [] { menuSystem.RequestGameOver(); };
+    worldHooks.openResult = [](int next) { menuSystem.RequestResult(next); };
+}
