@@ -2,6 +2,8 @@
 
 #include "dialog_link.h"
 #include "effects.h"
+#include "input_streams.h"
+#include "replay_file.h"
 
 WorldHooks worldHooks;
 
@@ -10,5 +12,7 @@ void InstallWorldHooks() {
         SpawnReleaseFlash(alphaStep, x, y, scaleStep);
     };
     worldHooks.spawnPetalBurst = SpawnPetalBurst;
+    worldHooks.clearInputStreams = ClearInputStreams;
+    worldHooks.loadReplay = LoadReplay;
     InstallDialogLink();
 }
