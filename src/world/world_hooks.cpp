@@ -2,6 +2,7 @@
 
 #include "dialog_link.h"
 #include "effects.h"
+#include "hud.h"
 #include "input_streams.h"
 #include "replay_file.h"
 
@@ -12,6 +13,8 @@ void InstallWorldHooks() {
         SpawnReleaseFlash(alphaStep, x, y, scaleStep);
     };
     worldHooks.spawnPetalBurst = SpawnPetalBurst;
+    worldHooks.noticeSwitch = NotifyAttributeSwitch;
+    worldHooks.resetHud = ResetHud;
     worldHooks.clearInputStreams = ClearInputStreams;
     worldHooks.loadReplay = LoadReplay;
     InstallDialogLink();
