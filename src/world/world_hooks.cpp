@@ -1,5 +1,16 @@
 #include "world_hooks.h"
 
+#include "effects.h"
+#include "input_streams.h"
+#include "replay_file.h"
+
 WorldHooks worldHooks;
 
-void InstallWorldHooks() {}
+void InstallWorldHooks() {
+    worldHooks.spawnReleaseFlash = [](double alphaStep, double x, double y, double scaleStep) {
+        SpawnReleaseFlash(alphaStep, x, y, scaleStep);
+    };
+    worldHooks.spawnPetalBurst = SpawnPetalBurst;
+    worldHooks.clearInputStreams = ClearInputStreams;
+    worldHooks.loadReplay = LoadReplay;
+}
