@@ -1,5 +1,10 @@
 #include "world_hooks.h"
 
+#include "release.h"
+
 WorldHooks worldHooks;
 
-void InstallWorldHooks() {}
+void InstallWorldHooks() {
+    worldHooks.release = Release;
+    worldHooks.nearestTarget = NearestTarget;
+}
