@@ -6,6 +6,7 @@
 #include "app/transition.h"
 #include "boot_scenes.h"
 #include "easing.h"
+#include "pause_dialogs.h"
 
 C_MenuSystem menuSystem;
 
@@ -103,7 +104,7 @@ void C_MenuSystem::RequestPlaceholder() { OpenOverlay(new C_Dummy(this), 0, kOve
 int C_MenuSystem::PauseCheck() {
     if (input.counts[Action::pause] == 1 && overlayState == kOverlayNone) {
         StopAllMusic();
-        OpenOverlay(makePauseMenu ? makePauseMenu(this) : nullptr, 200, kOverlayPause);
+        OpenOverlay(new C_PauseMenu(this, false), 200, kOverlayPause);
     }
     return overlayState == kOverlayGameOver ? 0 : overlayState;
 }

@@ -55,9 +55,6 @@ public:
     int alphaDuration = 30;
     SystemData* systemData = nullptr;
 
-    // Made by the in-game dialogs; none until they exist.
-    C_BaseScene* (*makePauseMenu)(ISceneChanger* changer) = nullptr;
-
 private:
     void ReplacePending(C_BaseScene* scene);
     void EaseAlpha();

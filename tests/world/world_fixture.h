@@ -14,6 +14,7 @@
 #include "app/system_data.h"
 #include "scenario/game_fixture.h"
 #include "scenes/menu_system.h"
+#include "world/effects.h"
 #include "world/play_state.h"
 #include "world/process_list.h"
 #include "world/player.h"
@@ -55,7 +56,8 @@ protected:
     static void EmptyPools() {
         for (C_PShotObj& shot : playerShotPool.slots) shot.Kill();
         for (C_ItemObj& item : itemPool.slots) item.Kill();
-        playerShotPool.cursor = itemPool.cursor = 0;
+        for (C_EffectObj& effect : effectPool.slots) effect.Kill();
+        playerShotPool.cursor = itemPool.cursor = effectPool.cursor = 0;
     }
 
     // The game's view of the buttons after one more poll with `held` down.

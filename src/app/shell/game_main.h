@@ -1,10 +1,8 @@
 #pragma once
 // The program: start-up, one loop pass per frame, shutdown.
 
+#include "app/flicker.h"
 #include "app/window_mode.h"
-
-// Random scale of some sprites, drawn anew every frame (0.90..1.10).
-extern double flickerFactor;
 
 // Answers the exit status: 0 after a normal end or a cancelled screen
 // question, -1 when the platform cannot start.

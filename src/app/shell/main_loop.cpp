@@ -12,8 +12,6 @@
 #include "world/play_state.h"
 #include "world/process_list.h"
 
-double flickerFactor = 1.0;
-
 namespace {
 
 void DrawPlayField() {

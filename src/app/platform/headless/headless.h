@@ -13,6 +13,8 @@ struct DrawCall {
     double x = 0, y = 0;
     double x2 = 0, y2 = 0;  // second corner, or the centre offset of a rotated picture
     double scale = 1, angle = 0;
+    double scaleY = 1;  // down the picture, for a stretched one; else the scale
+    int thickness = 1;  // of a line
     std::uint32_t color = 0;
     bool filled = false;
     std::string text;  // texts as UTF-8

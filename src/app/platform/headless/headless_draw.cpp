@@ -67,7 +67,7 @@ bool ReadPicture(const char* path, int* width, int* height) {
 }
 
 void RecordSprite(const char* op, double x, double y, double cx, double cy, double scale,
-                  double angle, int handle) {
+                  double angle, int handle, double scaleY) {
     if (!FindPicture(handle)) return;
     DrawCall call;
     call.op = op;
@@ -77,6 +77,7 @@ void RecordSprite(const char* op, double x, double y, double cx, double cy, doub
     call.x2 = cx;
     call.y2 = cy;
     call.scale = scale;
+    call.scaleY = scaleY;
     call.angle = angle;
     Record(std::move(call));
 }
@@ -125,8 +126,9 @@ void DrawBox(int x1, int y1, int x2, int y2, Color color, bool filled) {
     RecordShape("box", x1, y1, x2, y2, color, filled);
 }
 
-void DrawLine(int x1, int y1, int x2, int y2, Color color, int) {
+void DrawLine(int x1, int y1, int x2, int y2, Color color, int thickness) {
     RecordShape("line", x1, y1, x2, y2, color, false);
+    Headless().log.back().thickness = thickness;
 }
 
 void DrawCircle(int x, int y, int radius, Color color, bool filled) {
@@ -172,20 +174,20 @@ bool GetImageSize(int handle, int* width, int* height) {
     return true;
 }
 
-void DrawImage(int x, int y, int handle, bool) { RecordSprite("image", x, y, 0, 0, 1, 0, handle); }
+void DrawImage(int x, int y, int handle, bool) { RecordSprite("image", x, y, 0, 0, 1, 0, handle, 1); }
 
 void DrawRotated(double x, double y, double scale, double angle, int handle, bool, bool) {
-    RecordSprite("rotated", x, y, 0, 0, scale, angle, handle);
+    RecordSprite("rotated", x, y, 0, 0, scale, angle, handle, scale);
 }
 
 void DrawRotatedAbout(double x, double y, double cx, double cy, double scale, double angle,
                       int handle, bool, bool) {
-    RecordSprite("rotated", x, y, cx, cy, scale, angle, handle);
+    RecordSprite("rotated", x, y, cx, cy, scale, angle, handle, scale);
 }
 
-void DrawRotatedXY(double x, double y, double cx, double cy, double scaleX, double, double angle,
+void DrawRotatedXY(double x, double y, double cx, double cy, double scaleX, double scaleY, double angle,
                    int handle, bool, bool) {
-    RecordSprite("rotated", x, y, cx, cy, scaleX, angle, handle);
+    RecordSprite("rotated", x, y, cx, cy, scaleX, angle, handle, scaleY);
 }
 
 // Fonts: a font handle is a picture entry whose width is the size.

@@ -1,0 +1,3 @@
+#include "flicker.h"
+
+double flickerFactor = 1.0;

@@ -1,0 +1,123 @@
+#include <cmath>
+
+#include "app/flicker.h"
+#include "enemies/laser_fixture.h"
+
+namespace {
+
+TEST_F(LaserTest, StraightHeadWarnsEmitsShrinksAndFades) {
+    const int h = SpawnLaserHead(false, 400, 100, 90, 1.0, 0, 180);
+    SetLaserWarning(h, 60, false);
+    C_LaserObj& head = Laser(h);
+    int firstEmit = -1, lastEmit = -1, emits = 0, shrinks = 0, firstShrink = -1, fadeStart = -1, deathAge = -1;
+    for (int frame = 0; frame < 300 && head.alive; ++frame) {
+        const int age = head.age;
+        const int before = laserPool.cursor;
+        const double scale = head.scale;
+        UpdateAllProcesses();
+        if (laserPool.cursor != before) {
+            ++emits;
+            if (firstEmit < 0) firstEmit = age;
+            lastEmit = age;
+        }
+        if (head.scale < scale) {
+            ++shrinks;
+            if (firstShrink < 0) firstShrink = age;
+        }
+        if (head.fading && fadeStart < 0) fadeStart = age;
+        if (!head.alive) deathAge = age;
+    }
+    EXPECT_EQ(firstEmit, 60);
+    EXPECT_EQ(lastEmit, 179);
+    EXPECT_EQ(emits, 120);
+    EXPECT_EQ(firstShrink, 171);
+    EXPECT_EQ(shrinks, 9);
+    EXPECT_NEAR(head.scale, 0.1, 1e-9);
+    EXPECT_EQ(fadeStart, 180);
+    EXPECT_EQ(deathAge - fadeStart + 1, 51);
+}
+
+TEST_F(LaserTest, WarningLineFadesOverTheWarningOnly) {
+    flickerFactor = 1.0;
+    const int h = SpawnLaserHead(false, 400, 100, 0, 1.0, 1, 180);
+    SetLaserWarning(h, 60, false);
+    C_LaserObj& head = Laser(h);
+    struct Case {
+        int age;
+        bool line;
+        int alpha;
+    };
+    for (const Case c : {Case{0, true, 60 * 4}, Case{59, true, 4}, Case{60, true, 0}, Case{61, false, 0}}) {
+        head.age = c.age;
+        plat::headless::ClearDrawLog();
+        head.Draw();
+        const auto& log = plat::headless::DrawLog();
+        const bool line = !log.empty() && log.front().op == "line";
+        EXPECT_EQ(line, c.line) << "age " << c.age;
+        if (!line) continue;
+        EXPECT_EQ(log.front().blendParam, c.alpha) << "age " << c.age;
+        EXPECT_EQ(log.front().x2, 1400);
+        EXPECT_EQ(log.front().color, 0u);  // black for the black attribute
+        EXPECT_EQ(log.front().thickness, 20);
+    }
+}
+
+TEST_F(LaserTest, StaticHeadBuildsAContinuousBeamThatTurnsWithIt) {
+    const int h = SpawnLaserHead(false, 400, 100, 90, 1.0, 0, 600);
+    SetLaserStaticMode(h);
+    C_LaserObj& head = Laser(h);
+    head.segmentsPerFrame = 4;
+    head.AngleOffset() = 1;  // turns 1 degree a frame
+    for (int frame = 0; frame < 3; ++frame) UpdateAllProcesses();
+    // Three bursts of four: distances 24 .. 288, every 24 pixels, one line.
+    std::vector<C_LaserObj*> beam = Pieces(h);
+    ASSERT_EQ(beam.size(), 12u);
+    std::vector<bool> seen(13, false);
+    for (C_LaserObj* s : beam) {
+        const double d = std::hypot(s->x - head.x, s->y - head.y);
+        const int n = static_cast<int>(std::lround(d / 24));
+        ASSERT_GE(n, 1);
+        ASSERT_LE(n, 12);
+        EXPECT_NEAR(d, 24.0 * n, 1e-6);
+        seen[n] = true;
+        // Along the angle the head had when the burst moved, the same for all.
+        EXPECT_DOUBLE_EQ(s->angle, beam.front()->angle);
+    }
+    for (int n = 1; n <= 12; ++n) EXPECT_TRUE(seen[n]) << n;
+    EXPECT_DOUBLE_EQ(head.angle, 93);
+}
+
+TEST_F(LaserTest, AttachedHeadFollowsAndFadesWhenItsParentDies) {
+    double ownerX = 300, ownerY = 200;
+    bool ownerAlive = true;
+    const int h = SpawnLaserHeadAt(45, 1.5, 0, 600, &ownerX, &ownerY);
+    SetLaserAnchorAlive(h, &ownerAlive);
+    C_LaserObj& head = Laser(h);
+    EXPECT_TRUE(head.warnSound);
+    ownerX = 320;
+    UpdateAllProcesses();
+    EXPECT_DOUBLE_EQ(head.x, 320);
+    EXPECT_FALSE(head.fading);
+    ownerAlive = false;
+    UpdateAllProcesses();
+    EXPECT_TRUE(head.fading);
+    EXPECT_EQ(head.blendParam, 250);
+}
+
+TEST_F(LaserTest, SettersAndSpawnsOnAFullPoolDoNothing) {
+    for (C_LaserObj& l : laserPool.slots) l.alive = true;
+    EXPECT_EQ(SpawnLaserHead(true, 400, 100, 90, 1.0, 0, 60), -1);
+    EXPECT_EQ(SpawnCurvyLaser(0, 60, false, 400, 100, 90, 3), -1);
+    double x = 0, y = 0;
+    EXPECT_EQ(SpawnLaserHeadAt(90, 1.0, 0, 60, &x, &y), -1);
+    for (int index : {-1, kLaserCapacity}) {
+        SetLaserWarning(index, 60, true);
+        SetLaserStaticMode(index);
+        AddLaserTurnCommand(index, 0, 1);
+        AddLaserAngleCommand(index, 0);
+        AddLaserColourCommand(index, 1);
+    }
+    EXPECT_EQ(ProcessCount(), 0);
+}
+
+}  // namespace
