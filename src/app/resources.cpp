@@ -17,12 +17,16 @@ void LoadAllResources() {
     LoadModels();
 }
 
+SceneryReload sceneryReload;
+
 void ReloadResourcesAfterModeChange() {
     plat::SetDrawTarget(plat::kBackBuffer);
     plat::SetBilinearFiltering(true);
+    if (sceneryReload.applyCamera) sceneryReload.applyCamera();
     LoadSystemImages();
     LoadImageTable();
     LoadAnimSets();
     LoadModels();
+    if (sceneryReload.rebuildModelCopies) sceneryReload.rebuildModelCopies();
     LoadFonts();
 }

@@ -7,3 +7,11 @@ void LoadAllResources();
 // After a window mode change the platform has dropped its pictures: the draw
 // state again, then pictures, models and fonts anew (sounds survive).
 void ReloadResourcesAfterModeChange();
+
+// The 3-D scenery, built further up, takes part in that reload: the camera is
+// set up again first, the scenery's model copies are made anew after the models.
+struct SceneryReload {
+    void (*applyCamera)() = nullptr;
+    void (*rebuildModelCopies)() = nullptr;
+};
+extern SceneryReload sceneryReload;

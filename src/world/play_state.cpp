@@ -37,6 +37,7 @@ void DestroyCurrentEvent() {
 void ResetGameWorld() {
     input.Reset(false);
     ClearAllProcesses();
+    CallHook(worldHooks.resetCamera);
     ResetSound();
 }
 

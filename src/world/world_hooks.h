@@ -47,8 +47,9 @@ struct WorldHooks {
     // the stage state back to frame 0.
     void (*stageStep)(int stage) = nullptr;
     void (*resetStageState)() = nullptr;
-    // Backgrounds and camera, once per game frame.
+    // Backgrounds and camera, once per game frame; back to the defaults.
     void (*updateCamera)() = nullptr;
+    void (*resetCamera)() = nullptr;
 
     // In-game dialogs: the last life is lost; the stage's results were shown
     // (the result dialog then ends the game).

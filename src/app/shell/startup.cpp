@@ -12,6 +12,7 @@
 #include "game_main.h"
 #include "scenes/menu_system.h"
 #include "bosses/boss_hooks.h"
+#include "enemies/camera3d.h"
 #include "enemies/enemy_hooks.h"
 #include "world/world_hooks.h"
 
@@ -28,6 +29,7 @@ void LoadResources() {
     LoadAllResources();
     ResetSound();
     input.Reset(false);
+    ResetCamera3D();
     // Our pad never reports keyboard keys, so there is no keyboard-to-pad
     // mapping to remove.
 }

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "app/platform/model_geometry.h"
+
 namespace plat::headless {
 
 struct DrawCall {
-    std::string op;    // "box", "line", "circle", "triangle", "image", "rotated", "text", "clear", "flip"
+    std::string op;    // "box", "line", "circle", "triangle", "image", "rotated", "text", "model", "clear", "flip"
     int handle = 0;    // picture or font handle
     double x = 0, y = 0;
     double x2 = 0, y2 = 0;  // second corner, or the centre offset of a rotated picture
@@ -20,6 +22,7 @@ struct DrawCall {
     std::string text;  // texts as UTF-8
     int blendMode = 0, blendParam = 255;
     int target = 0;    // draw target at the time
+    int triangles = 0; // of a model, after culling and clipping
 };
 
 // Clears every handle, the log, the clock and the window state.
@@ -39,6 +42,9 @@ enum class ScriptedAnswer { kYes, kNo, kCancel };
 void SetNextAnswer(ScriptedAnswer answer);
 int QuestionsAsked();
 void RequestQuit();
+
+// The screen triangles of the last model drawn, in drawing order.
+const std::vector<ScreenTriangle>& LastModelGeometry();
 
 // Path each live picture handle was loaded from (empty for surfaces and cells).
 std::string ImagePath(int handle);

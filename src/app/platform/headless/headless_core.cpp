@@ -1,5 +1,6 @@
 // Window, clock, dialogs and folders without a display.
 #include "app/platform/dialogs.h"
+#include "app/platform/model_geometry.h"
 #include "app/platform/time.h"
 #include "app/platform/window.h"
 #include "headless_state.h"
@@ -13,7 +14,10 @@ State& Headless() {
     return state;
 }
 
-void Reset() { Headless() = State{}; }
+void Reset() {
+    Headless() = State{};
+    ResetView3D();
+}
 void AdvanceClock(int ms) { Headless().nowMs += ms; }
 long long TotalSleptMs() { return Headless().sleptMs; }
 void SetNextAnswer(ScriptedAnswer answer) { Headless().nextAnswer = answer; }

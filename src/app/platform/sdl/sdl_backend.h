@@ -45,6 +45,8 @@ struct Ink {
     SDL_Color color;
 };
 Ink CurrentInk(Color rgb, bool transparent);
+// Alpha blending as this renderer's textures and vertex colours expect it.
+SDL_BlendMode AlphaBlend();
 // Blend mode and filtering of the current state, on a texture about to be drawn.
 void PrepareTexture(SDL_Texture* texture, SDL_BlendMode blend);
 // Turns straight ARGB8888 pixels into what textures hold on this renderer.
@@ -59,6 +61,7 @@ public:
     void Clear();
     bool Empty() const { return vertices_.empty(); }
     void AddTriangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color color);
+    void AddTriangle(const SDL_Vertex (&corners)[3]);
     // Corners in order around the quad; `uv` maps the first corner to (x, y)
     // and the third to (x + w, y + h) in texture coordinates.
     void AddQuad(const SDL_FPoint (&corners)[4], SDL_Color color, SDL_FRect uv = {});

@@ -84,6 +84,8 @@ Ink CurrentInk(Color rgb, bool transparent) {
                SDL_Color{out[0], out[1], out[2], static_cast<Uint8>(opacity)}};
 }
 
+SDL_BlendMode AlphaBlend() { return ModeFor(kBlendAlpha, true, State().premultiplied); }
+
 void PrepareTexture(SDL_Texture* texture, SDL_BlendMode blend) {
     SDL_SetTextureBlendMode(texture, blend);
     const SDL_ScaleMode wanted = State().bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;

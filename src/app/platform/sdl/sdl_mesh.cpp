@@ -14,6 +14,12 @@ void Mesh::AddTriangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color color
     for (int i = 0; i < 3; ++i) indices_.push_back(base + i);
 }
 
+void Mesh::AddTriangle(const SDL_Vertex (&corners)[3]) {
+    const int base = static_cast<int>(vertices_.size());
+    for (const SDL_Vertex& v : corners) vertices_.push_back(v);
+    for (int i = 0; i < 3; ++i) indices_.push_back(base + i);
+}
+
 void Mesh::AddQuad(const SDL_FPoint (&corners)[4], SDL_Color color, SDL_FRect uv) {
     const int base = static_cast<int>(vertices_.size());
     const SDL_FPoint texel[4] = {

@@ -8,6 +8,7 @@
 #include "app/platform/paths.h"
 #include "app/platform/text.h"
 #include "app/platform/window.h"
+#include "app/platform/model_geometry.h"
 #include "sdl_backend.h"
 
 namespace plat {
@@ -135,6 +136,7 @@ void SetLogFileEnabled(bool) {}
 
 int Init() {
     Settings().quit = false;
+    ResetView3D();
     if (!StartSdl() || !OpenWindow() || !sdl::CreateRenderer()) {
         End();
         return -1;
