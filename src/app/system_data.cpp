@@ -9,18 +9,13 @@
 #include "app/platform/text.h"
 #include "app/platform/time.h"
 #include "atomic_file.h"
+#include "file_scramble.h"
 
 SystemData* systemData = nullptr;
 
 namespace {
 
 constexpr int kRecordSize = sizeof(SystemData);
-
-// Seeds the shared generator from the file's seed byte, taken as signed.
-void Scramble(std::uint8_t* bytes, int size, std::uint8_t seed) {
-    plat::SeedRandom(static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<std::int8_t>(seed))));
-    for (int i = 0; i < size; ++i) bytes[i] ^= static_cast<std::uint8_t>(plat::Random(127));
-}
 
 std::int64_t ScoreOf(const ScoreEntry& entry) {
     return (std::int64_t{entry.scoreHigh} << 32) | entry.scoreLow;
@@ -90,7 +85,7 @@ bool LoadSystemData(SystemData& data, const char* path) {
     in.read(reinterpret_cast<char*>(bytes), kRecordSize);
     const int got = static_cast<int>(in.gcount());
     if (got < kRecordSize) plat::Log("%s: short file, %d of %d bytes", path, got + 1, kRecordSize + 1);
-    Scramble(bytes, got, static_cast<std::uint8_t>(seed));
+    ScrambleBytes(bytes, got, static_cast<std::uint8_t>(seed));
     std::memcpy(&data, bytes, got);
     LogOddValues(data);
     return true;
@@ -100,7 +95,7 @@ bool SaveSystemData(const SystemData& data, const char* path) {
     std::uint8_t file[1 + kRecordSize];
     file[0] = static_cast<std::uint8_t>(plat::Random(250));
     std::memcpy(file + 1, &data, kRecordSize);
-    Scramble(file + 1, kRecordSize, file[0]);
+    ScrambleBytes(file + 1, kRecordSize, file[0]);
     if (WriteFileAtomically(plat::ResolvePath(path), file, sizeof file)) return true;
     plat::Log("%s: cannot be written", path);
     return false;

@@ -3,7 +3,7 @@
 #include "app/input.h"
 #include "app/platform/random.h"
 #include "app/sound.h"
-#include "game_input.h"
+#include "input_streams.h"
 #include "process_list.h"
 #include "scenes/menu_system.h"
 #include "stage_event.h"

@@ -10,7 +10,7 @@
 #include "play_state.h"
 #include "player.h"
 #include "process_list.h"
-#include "replay_header.h"
+#include "replay_file.h"
 #include "world_hooks.h"
 
 namespace {
@@ -134,8 +134,8 @@ void StartGame(int mode, int stage, int replaySlot, bool retry) {
     if (replayPlayback) {
         // A slot that cannot be read leaves the buffer as it was.
         CallHook(worldHooks.loadReplay, replaySlot);
+        CopyStageRecordsFromReplay();
         const ReplayHeader& replay = replayBuffer;
-        std::memcpy(stageRecords, replay.stageRecords, sizeof stageRecords);
         difficulty = Bounded(replay.difficulty, 0, 7, 1, "replay difficulty");
         lives = replay.livesAtStart;
         randomSeed = replay.randomSeed;

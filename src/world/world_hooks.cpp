@@ -1,7 +1,9 @@
 #include "world_hooks.h"
 
 #include "effects.h"
+#include "input_streams.h"
 #include "release.h"
+#include "replay_file.h"
 
 WorldHooks worldHooks;
 
@@ -10,6 +12,8 @@ void InstallWorldHooks() {
         SpawnReleaseFlash(alphaStep, x, y, scaleStep);
     };
     worldHooks.spawnPetalBurst = SpawnPetalBurst;
+    worldHooks.clearInputStreams = ClearInputStreams;
+    worldHooks.loadReplay = LoadReplay;
     worldHooks.release = Release;
     worldHooks.nearestTarget = NearestTarget;
 }

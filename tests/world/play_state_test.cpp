@@ -43,14 +43,14 @@ TEST_F(PlayStateTest, FrameReseedsFirstThenRunsStageBeforeTheCountAndObjectsAfte
     };
     FrameProbe probe;
     RegisterProcess(&probe);
-    input.counts[Action::right] = 7;
+    input.heldMask = 1u << static_cast<int>(Action::right);
     GameUpdate();
     plat::SeedRandom(1005);
     EXPECT_EQ(probe.firstDraw, plat::RandomRaw());
     EXPECT_EQ(stageStepStage, 1);
     EXPECT_EQ(stageStepFrame, 5);
     EXPECT_EQ(probe.frameSeen, 6);
-    EXPECT_EQ(input.gameCounts[Action::right], 7);  // the live buttons, seen by the game
+    EXPECT_EQ(input.gameCounts[Action::right], 1);  // the live buttons, seen by the game
     EXPECT_EQ(player.x, 405);
     ClearAllProcesses();  // before the probe goes
 }
