@@ -42,11 +42,15 @@ struct WorldHooks {
     // HUD: the attribute switch began; a new stretch of play began.
     void (*noticeSwitch)() = nullptr;
     void (*resetHud)() = nullptr;
+    // HUD: `enemy` took damage (its life bar shows).
+    void (*noticeEnemyHit)(C_ObjBase& enemy) = nullptr;
 
     // Stage script: the stage function of `stage` and the wave bookkeeping;
     // the stage state back to frame 0.
     void (*stageStep)(int stage) = nullptr;
     void (*resetStageState)() = nullptr;
+    // Enemy manager: every group counter back to 0 (the world reset).
+    void (*resetGroupCounts)() = nullptr;
     // Backgrounds and camera, once per game frame; back to the defaults.
     void (*updateCamera)() = nullptr;
     void (*resetCamera)() = nullptr;
