@@ -1,6 +1,7 @@
 #include "world_hooks.h"
 
 #include "effects.h"
+#include "hud.h"
 #include "input_streams.h"
 #include "release.h"
 #include "replay_file.h"
@@ -12,6 +13,8 @@ void InstallWorldHooks() {
         SpawnReleaseFlash(alphaStep, x, y, scaleStep);
     };
     worldHooks.spawnPetalBurst = SpawnPetalBurst;
+    worldHooks.noticeSwitch = NotifyAttributeSwitch;
+    worldHooks.resetHud = ResetHud;
     worldHooks.clearInputStreams = ClearInputStreams;
     worldHooks.loadReplay = LoadReplay;
     worldHooks.release = Release;
