@@ -1,5 +1,6 @@
 #include "world_hooks.h"
 
+#include "dialog_link.h"
 #include "effects.h"
 #include "hud.h"
 #include "input_streams.h"
@@ -19,4 +20,5 @@ void InstallWorldHooks() {
     worldHooks.loadReplay = LoadReplay;
     worldHooks.release = Release;
     worldHooks.nearestTarget = NearestTarget;
+    InstallDialogLink();
 }
