@@ -1,7 +1,9 @@
 #include <cmath>
 
 #include "app/flicker.h"
+#include "app/platform/draw.h"
 #include "enemies/laser_fixture.h"
+#include "enemies/laser_routines.h"
 
 namespace {
 
@@ -102,6 +104,55 @@ TEST_F(LaserTest, AttachedHeadFollowsAndFadesWhenItsParentDies) {
     UpdateAllProcesses();
     EXPECT_TRUE(head.fading);
     EXPECT_EQ(head.blendParam, 250);
+}
+
+TEST_F(LaserTest, HeadCommandsTurnAimAndRecolourAtTheirFrames) {
+    const int h = SpawnLaserHead(false, 400, 100, 90, 1.0, 0, 600);
+    C_LaserObj& head = Laser(h);
+    AddLaserTurnCommand(h, 0, 2);
+    AddLaserAngleCommand(h, 30);
+    AddLaserColourCommand(h, 1);
+    for (int frame = 0; frame < 120; ++frame) UpdateAllProcesses();
+    EXPECT_DOUBLE_EQ(head.angle, 90 + 120 * 2);
+    EXPECT_EQ(head.baseColor, 0);
+    UpdateAllProcesses();  // age 120: set to 30, then the turn of this frame
+    EXPECT_DOUBLE_EQ(head.angle, 32);
+    EXPECT_EQ(head.color, 1);
+    EXPECT_EQ(head.baseColor, 1);
+    // The segment of this frame already carries the new colour.
+    EXPECT_EQ(Laser(laserPool.cursor - 1).baseColor, 1);
+}
+
+TEST_F(LaserTest, FlickerScalesEveryPieceAsItIsDrawn) {
+    flickerFactor = 1.1;
+    const int sprite = SpawnLaserObject(300, 200, 45, 0, 2.0, 0);
+    const int h = SpawnLaserHead(false, 400, 100, 90, 1.0, 1, 600);
+    Laser(h).age = 1;  // past its warning of 0 frames: no line
+    const int segment = SpawnFlyingSegment(Laser(h));
+    Laser(segment).scale = 0.8;
+    Laser(segment).blendParam = 200;
+    struct Case {
+        int index;
+        double scale, scaleY;
+        int blend, alpha;
+    };
+    const Case cases[] = {
+        {sprite, 2.2, 2.2, plat::kBlendAdd, 255},
+        {h, 1.1 + 0.5, 1.1 + 0.5, plat::kBlendAdd, 255},
+        {segment, 1.5 * 1.1, 0.8 * 1.1, plat::kBlendAdd, 200},
+    };
+    for (const Case& c : cases) {
+        plat::headless::ClearDrawLog();
+        Laser(c.index).Draw();
+        const auto& log = plat::headless::DrawLog();
+        ASSERT_EQ(log.size(), 1u) << c.index;
+        EXPECT_EQ(log[0].op, "rotated");
+        EXPECT_DOUBLE_EQ(log[0].scale, c.scale) << c.index;
+        EXPECT_DOUBLE_EQ(log[0].scaleY, c.scaleY) << c.index;
+        EXPECT_EQ(log[0].blendMode, c.blend);
+        EXPECT_EQ(log[0].blendParam, c.alpha);
+    }
+    flickerFactor = 1.0;
 }
 
 TEST_F(LaserTest, SettersAndSpawnsOnAFullPoolDoNothing) {
