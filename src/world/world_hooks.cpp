@@ -1,6 +1,8 @@
 #include "world_hooks.h"
 
+#include "dialog_link.h"
 #include "effects.h"
+#include "hud.h"
 #include "input_streams.h"
 #include "replay_file.h"
 
@@ -11,6 +13,9 @@ void InstallWorldHooks() {
         SpawnReleaseFlash(alphaStep, x, y, scaleStep);
     };
     worldHooks.spawnPetalBurst = SpawnPetalBurst;
+    worldHooks.noticeSwitch = NotifyAttributeSwitch;
+    worldHooks.resetHud = ResetHud;
     worldHooks.clearInputStreams = ClearInputStreams;
     worldHooks.loadReplay = LoadReplay;
+    InstallDialogLink();
 }
