@@ -1,5 +1,6 @@
 #include "world_hooks.h"
 
+#include "dialog_link.h"
 #include "effects.h"
 #include "hud.h"
 #include "input_streams.h"
@@ -16,4 +17,5 @@ void InstallWorldHooks() {
     worldHooks.resetHud = ResetHud;
     worldHooks.clearInputStreams = ClearInputStreams;
     worldHooks.loadReplay = LoadReplay;
+    InstallDialogLink();
 }
