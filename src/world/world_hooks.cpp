@@ -4,6 +4,7 @@
 #include "effects.h"
 #include "hud.h"
 #include "input_streams.h"
+#include "release.h"
 #include "replay_file.h"
 
 WorldHooks worldHooks;
@@ -17,5 +18,7 @@ void InstallWorldHooks() {
     worldHooks.resetHud = ResetHud;
     worldHooks.clearInputStreams = ClearInputStreams;
     worldHooks.loadReplay = LoadReplay;
+    worldHooks.release = Release;
+    worldHooks.nearestTarget = NearestTarget;
     InstallDialogLink();
 }
