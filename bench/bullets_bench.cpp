@@ -4,11 +4,15 @@
 // frame with an enemy that eats bullets testing the whole pool as well.
 #include <benchmark/benchmark.h>
 
-#include "bench_world.h"
+#include "app/platform/random.h"
+#include "app/system_data.h"
+#include "bench_data.h"
 #include "enemies/bullet_spawns.h"
 #include "enemies/bullets.h"
 #include "enemies/enemy_hooks.h"
 #include "world/play_state.h"
+#include "world/player.h"
+#include "world/process_list.h"
 #include "world/world_hooks.h"
 
 namespace {
@@ -63,7 +67,15 @@ void RunFrames(benchmark::State& state, int objects) {
 }
 
 void StartBulletWorld() {
-    StartBenchWorld("zeltavo_bench_bullets_");
+    static SystemData settings;
+    FillDefaultSystemData(settings);
+    systemData = &settings;
+    LoadBenchTables();
+    ClearAllProcesses();
+    player.Kill();
+    player.y = 300;
+    RegisterProcess(&player);
+    plat::SeedRandom(1);
     InstallWorldHooks();
     InstallEnemyHooks();
     // Hits cost nothing, so the player stays in play.

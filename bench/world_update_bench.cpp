@@ -2,10 +2,12 @@
 // 500 shots flying up the field and 1000 blossoms homing on the player.
 #include <benchmark/benchmark.h>
 
-#include "bench_world.h"
-
 #include "app/platform/random.h"
+#include "app/system_data.h"
+#include "bench_data.h"
 #include "world/play_state.h"
+#include "world/process_list.h"
+#include "world/player.h"
 #include "world/pools.h"
 
 namespace {
@@ -25,7 +27,15 @@ void TopUp() {
 }
 
 void BM_UpdateFullWorld(benchmark::State& state) {
-    StartBenchWorld("zeltavo_bench_world_");
+    static SystemData settings;
+    FillDefaultSystemData(settings);
+    systemData = &settings;
+    LoadBenchTables();
+    ClearAllProcesses();
+    player.Kill();
+    player.y = 300;
+    RegisterProcess(&player);
+    plat::SeedRandom(1);
     TopUp();
     for (auto _ : state) {
         UpdateAllProcesses();
