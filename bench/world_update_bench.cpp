@@ -9,6 +9,7 @@
 #include "app/platform/headless/headless.h"
 #include "app/platform/random.h"
 #include "app/system_data.h"
+#include "common/temp_folder.h"
 #include "world/play_state.h"
 #include "world/process_list.h"
 #include "world/player.h"
@@ -20,13 +21,11 @@ namespace fs = std::filesystem;
 
 constexpr int kObjects = 1 + kPlayerShotCapacity + kItemCapacity;
 
-// The generated pictures give the hit sizes the objects really have.
+// The generated pictures give the hit sizes the objects really have. They are
+// read through a folder of this process's own, gone once they are loaded.
 void LoadTables() {
-    const fs::path folder = fs::temp_directory_path() / "zeltavo_bench_world";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    fs::create_directory_symlink(ZELTAVO_BENCH_DATA_DIR, folder / "data");
-    fs::current_path(folder);
+    const TempFolder folder("zeltavo_bench_world_", true);
+    fs::create_directory_symlink(ZELTAVO_BENCH_DATA_DIR, folder.Path() / "data");
     plat::headless::Reset();
     LoadImageTable();
     LoadAnimSets();

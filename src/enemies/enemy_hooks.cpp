@@ -4,8 +4,17 @@
 #include "backgrounds.h"
 #include "bullets.h"
 #include "camera3d.h"
+#include "enemy.h"
 #include "lasers.h"
+#include "stage_script.h"
 #include "world/world_hooks.h"
+
+namespace {
+
+// Bosses derive from the enemy class, so a homing target is always one.
+C_ZakoObj& AsEnemy(C_ObjBase& target) { return static_cast<C_ZakoObj&>(target); }
+
+}  // namespace
 
 void InstallEnemyHooks() {
     worldHooks.testBullets = [](const C_ObjBase& object, HitArea barrier) {
@@ -14,6 +23,16 @@ void InstallEnemyHooks() {
     worldHooks.testLasers = [](const C_ObjBase& object, HitArea barrier, bool eraseAll) {
         return TestLasersAgainst(object, &barrier, eraseAll);
     };
+    worldHooks.testEnemies = [](const C_ObjBase& object, int damage, int kind) {
+        return zakoPool.TestEnemiesAgainst(object, damage, kind);
+    };
+    worldHooks.targetLife = [](const C_ObjBase& target) { return static_cast<const C_ZakoObj&>(target).life; };
+    worldHooks.damageTarget = [](C_ObjBase& target, int amount, int attribute, int kind) {
+        AsEnemy(target).Damage(amount, attribute, kind);
+    };
+    worldHooks.resetGroupCounts = ResetGroupCounts;
+    worldHooks.stageStep = StageStep;
+    worldHooks.resetStageState = ResetStageState;
     worldHooks.updateCamera = UpdateCamera3D;
     worldHooks.resetCamera = ResetCamera3D;
     sceneryReload.applyCamera = ApplyCamera3D;

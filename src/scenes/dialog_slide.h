@@ -2,6 +2,10 @@
 // How the in-game dialogs slide: in from the right within 60 frames, out to
 // the left; the help line and the cursor fade with them.
 
+// Dialogs read no input before this frame, so a key still held from the
+// moment they opened does nothing; choices also take effect at this frame.
+constexpr int kDialogInputFrame = 15;
+
 struct DialogSlide {
     int x;      // left edge of the dialog
     int alpha;  // of the help line and the cursor lines

@@ -15,6 +15,7 @@
 #include "menu_input.h"
 #include "option_scenes.h"
 #include "record_scenes.h"
+#include "replay_scenes.h"
 #include "typewriter.h"
 
 int lastMenuItem = 0;
@@ -94,7 +95,7 @@ void C_Menu::Decide() {
             changer->ChangeScene(new C_Practice(changer), 400, 450, -1.0, -1, 1);
             break;
         case 3:
-            // The replay browser is not in the game yet.
+            changer->ChangeScene(new C_Replay(changer, kReplayBrowse), 600, 300, -1.0, -1, 1);
             break;
         case 4:
             if (PurpleWingUnlocked())

@@ -6,6 +6,8 @@
 #include "app/transition.h"
 #include "boot_scenes.h"
 #include "easing.h"
+#include "game_end_dialogs.h"
+#include "game_link.h"
 #include "pause_dialogs.h"
 
 C_MenuSystem menuSystem;
@@ -100,6 +102,27 @@ void C_MenuSystem::RequestTitle() {
 
 // Background off, the dimming box to 0 over 30 frames: exactly an overlay.
 void C_MenuSystem::RequestPlaceholder() { OpenOverlay(new C_Dummy(this), 0, kOverlayNone); }
+
+void C_MenuSystem::RequestGameOver() {
+    ReplacePending(new C_GameOver(this));
+    backgroundOn = 0;
+    TweenAlpha(255, 60);
+    overlayState = kOverlayGameOver;
+}
+
+void C_MenuSystem::RequestResult(int resultNext) {
+    ReplacePending(new C_Result(this, ReplayPlaying() ? kResultToTitle : resultNext));
+    backgroundOn = 0;
+    TweenAlpha(255, 60);
+    overlayState = kOverlayFrozen;
+    if (gameLink.endGame) gameLink.endGame();
+}
+
+void C_MenuSystem::RequestEnding(C_BaseScene* scene) {
+    ReplacePending(scene);
+    backgroundOn = 0;
+    TweenAlpha(255, 60);
+}
 
 int C_MenuSystem::PauseCheck() {
     if (input.counts[Action::pause] == 1 && overlayState == kOverlayNone) {

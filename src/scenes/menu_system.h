@@ -34,6 +34,13 @@ public:
     // Fixed requests of the transitions and the game.
     void RequestTitle();
     void RequestPlaceholder();
+    // The game keeps running under the game-over caption.
+    void RequestGameOver();
+    // The result screen over the frozen game, `next` (ResultNext) forced to
+    // the title while a replay plays; the game's end is then booked.
+    void RequestResult(int next);
+    // An ending scene; the overlay state stays.
+    void RequestEnding(C_BaseScene* scene);
 
     // Called by the game every game frame: opens the pause overlay when the
     // pause action was just pressed. Nonzero freezes the game this frame.

@@ -8,14 +8,6 @@
 #include "menu_input.h"
 #include "menu_system.h"
 
-namespace {
-
-// Dialogs read no input before this frame, so a key still held from the
-// moment they opened does nothing.
-constexpr int kInputFrame = 15;
-
-}  // namespace
-
 C_PauseMenu::C_PauseMenu(ISceneChanger* changer, bool closing, int row)
     : C_BaseScene(changer), closing_(closing) {
     cursor = row;
@@ -23,11 +15,11 @@ C_PauseMenu::C_PauseMenu(ISceneChanger* changer, bool closing, int row)
 
 void C_PauseMenu::Update() {
     if (closing_) {
-        if (counter == kInputFrame) {
+        if (counter == kDialogInputFrame) {
             ResumeMusic();
             changer->OpenOverlay(new C_Dummy(changer), 0, kOverlayNone);
         }
-    } else if (counter >= kInputFrame) {
+    } else if (counter >= kDialogInputFrame) {
         MoveWithUpDown(0, 2, cursor);
         if (Pressed(Action::pause)) {
             Resume();
@@ -60,7 +52,7 @@ void C_PauseMenu::Draw() {
 C_PauseAsk::C_PauseAsk(ISceneChanger* changer, bool quit) : C_BaseScene(changer), quit_(quit) {}
 
 void C_PauseAsk::Update() {
-    if (counter >= kInputFrame) {
+    if (counter >= kDialogInputFrame) {
         MoveWithUpDown(0, 1, cursor);
         if (Pressed(Action::decide)) {
             if (cursor == 0) {

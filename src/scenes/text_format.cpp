@@ -16,13 +16,17 @@ std::string FormatText(const char* format, ...) {
     return std::string(buffer, std::min<size_t>(length, sizeof buffer - 1));
 }
 
+// A negative number keeps one sign in front instead of one per group.
 std::string FormatThousands(std::int64_t v) {
-    const long long units = v % 1000, thousands = v / 1000 % 1000, millions = v / 1000000 % 1000,
-                    billions = v / 1000000000;
-    if (billions != 0) return FormatText("%lld,%03lld,%03lld,%03lld", billions, millions, thousands, units);
-    if (millions != 0) return FormatText("%lld,%03lld,%03lld", millions, thousands, units);
-    if (thousands != 0) return FormatText("%lld,%03lld", thousands, units);
-    return FormatText("%lld", units);
+    const char* sign = v < 0 ? "-" : "";
+    const unsigned long long magnitude = v < 0 ? 0 - static_cast<unsigned long long>(v) : v;
+    const unsigned long long units = magnitude % 1000, thousands = magnitude / 1000 % 1000,
+                             millions = magnitude / 1000000 % 1000, billions = magnitude / 1000000000;
+    if (billions != 0)
+        return FormatText("%s%llu,%03llu,%03llu,%03llu", sign, billions, millions, thousands, units);
+    if (millions != 0) return FormatText("%s%llu,%03llu,%03llu", sign, millions, thousands, units);
+    if (thousands != 0) return FormatText("%s%llu,%03llu", sign, thousands, units);
+    return FormatText("%s%llu", sign, units);
 }
 
 std::string FormatRecordDate(const std::int32_t* date) {

@@ -38,6 +38,7 @@ void ResetGameWorld() {
     input.Reset(false);
     ClearAllProcesses();
     CallHook(worldHooks.resetCamera);
+    CallHook(worldHooks.resetGroupCounts);
     ResetSound();
 }
 

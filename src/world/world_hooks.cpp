@@ -1,7 +1,10 @@
 #include "world_hooks.h"
 
+#include "dialog_link.h"
 #include "effects.h"
+#include "hud.h"
 #include "input_streams.h"
+#include "release.h"
 #include "replay_file.h"
 
 WorldHooks worldHooks;
@@ -11,6 +14,11 @@ void InstallWorldHooks() {
         SpawnReleaseFlash(alphaStep, x, y, scaleStep);
     };
     worldHooks.spawnPetalBurst = SpawnPetalBurst;
+    worldHooks.noticeSwitch = NotifyAttributeSwitch;
+    worldHooks.resetHud = ResetHud;
     worldHooks.clearInputStreams = ClearInputStreams;
     worldHooks.loadReplay = LoadReplay;
+    worldHooks.release = Release;
+    worldHooks.nearestTarget = NearestTarget;
+    InstallDialogLink();
 }

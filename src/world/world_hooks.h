@@ -7,6 +7,8 @@
 
 #include "obj_base.h"
 
+class TargetList;
+
 struct WorldHooks {
     // Enemy manager: every enemy overlapping `object` takes `damage` with the
     // object's attribute (none when 0); true when any was touched.
@@ -19,6 +21,10 @@ struct WorldHooks {
     // Lasers: the same; pushing lasers move the player instead.
     bool (*testLasers)(const C_ObjBase& object, HitArea barrier, bool eraseAll) = nullptr;
 
+    // Enemy manager and boss framework: add every enemy (in pool order) or
+    // boss that is alive, has life left and may be targeted.
+    void (*listEnemyTargets)(TargetList& list) = nullptr;
+    void (*listBossTargets)(TargetList& list) = nullptr;
     // Enemy manager and boss framework: the enemy or boss a release shot homes on.
     int (*targetLife)(const C_ObjBase& target) = nullptr;
     void (*damageTarget)(C_ObjBase& target, int amount, int attribute, int kind) = nullptr;
@@ -36,11 +42,15 @@ struct WorldHooks {
     // HUD: the attribute switch began; a new stretch of play began.
     void (*noticeSwitch)() = nullptr;
     void (*resetHud)() = nullptr;
+    // HUD: `enemy` took damage (its life bar shows).
+    void (*noticeEnemyHit)(C_ObjBase& enemy) = nullptr;
 
     // Stage script: the stage function of `stage` and the wave bookkeeping;
     // the stage state back to frame 0.
     void (*stageStep)(int stage) = nullptr;
     void (*resetStageState)() = nullptr;
+    // Enemy manager: every group counter back to 0 (the world reset).
+    void (*resetGroupCounts)() = nullptr;
     // Backgrounds and camera, once per game frame; back to the defaults.
     void (*updateCamera)() = nullptr;
     void (*resetCamera)() = nullptr;

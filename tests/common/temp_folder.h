@@ -1,24 +1,25 @@
 #pragma once
-// A fresh folder under the system's temporary folder, named after the running
-// test and removed at the end; while `enter` it is also the working folder.
-#include <gtest/gtest.h>
+// A fresh folder under the system's temporary folder, unique to this process
+// (two checkouts may run the suite at once), removed at the end; while
+// `enter` it is also the working folder.
+#include <stdlib.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 class TempFolder {
 public:
     TempFolder(const std::string& prefix, bool enter)
-        : path_(std::filesystem::temp_directory_path() /
-                (prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name())),
+        : path_(MakeUnique(prefix)),
           previous_(enter ? std::filesystem::current_path() : std::filesystem::path()) {
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
         if (enter) std::filesystem::current_path(path_);
     }
     ~TempFolder() {
         if (!previous_.empty()) std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(path_);
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
@@ -26,5 +27,13 @@ public:
     const std::filesystem::path& Path() const { return path_; }
 
 private:
+    static std::filesystem::path MakeUnique(const std::string& prefix) {
+        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
+        if (!mkdtemp(pattern.data()))
+            throw std::filesystem::filesystem_error("cannot make a temporary folder", pattern,
+                                                    std::error_code(errno, std::generic_category()));
+        return pattern;
+    }
+
     std::filesystem::path path_, previous_;
 };

@@ -11,6 +11,7 @@
 #include "app/log_capture.h"
 #include "app/platform/archive.h"
 #include "app/platform/archive_format.h"
+#include "common/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -37,22 +38,13 @@ Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
 class ArchiveFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous = fs::current_path();
-        folder = fs::temp_directory_path() / ("zeltavo_archive_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        fs::current_path(folder);
         plat::SetArchiveKey(kKey);
         WriteBytes("src/img/A.png", Text("alpha"));
         WriteBytes("src/img/sub/b.txt", Text("bravo"));
         for (int i = 0; i < 3000; ++i) wave.push_back(static_cast<std::uint8_t>(i * 7));
         WriteBytes("src/SE/x.wav", wave);
     }
-    void TearDown() override {
-        plat::SetArchiveKey(kKey);
-        fs::current_path(previous);
-        fs::remove_all(folder);
-    }
+    void TearDown() override { plat::SetArchiveKey(kKey); }
 
     static void Pack(const fs::path& from, const fs::path& archive) {
         std::string error;
@@ -65,7 +57,7 @@ protected:
         return plat::ReadGameFile(path, out) ? std::string(out.begin(), out.end()) : "(none)";
     }
 
-    fs::path previous, folder;
+    TempFolder folder{"zeltavo_archive_", true};
     Bytes wave;
 };
 

@@ -7,6 +7,7 @@
 
 #include "app/log_capture.h"
 #include "app/platform/model.h"
+#include "common/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -14,19 +15,15 @@ namespace {
 
 class MqoModelHandles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / "zeltavo_model_handles_test";
-        fs::remove_all(folder);
-        fs::create_directories(folder / "model");
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    void SetUp() override { fs::create_directories(folder / "model"); }
 
     std::string Write(const std::string& name, const std::string& text) {
         std::ofstream(folder / "model" / name, std::ios::binary) << text;
         return (folder / "model" / name).string();
     }
 
-    fs::path folder;
+    TempFolder temp{"zeltavo_model_handles_", false};
+    const fs::path folder = temp.Path();
 };
 
 const char* const kTriangle =

@@ -5,12 +5,13 @@
 
 #include "app/platform/paths.h"
 #include "app/platform/text.h"
+#include "common/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 TEST(Paths, MatchesEveryComponentIgnoringCaseAndSlashes) {
-    const fs::path root = fs::temp_directory_path() / "zeltavo_paths_test";
-    fs::remove_all(root);
+    const TempFolder temp("zeltavo_paths_", false);
+    const fs::path& root = temp.Path();
     fs::create_directories(root / "data" / "img" / "System");
     std::ofstream(root / "data" / "img" / "System" / "Weakup.png") << "x";
 
@@ -19,7 +20,6 @@ TEST(Paths, MatchesEveryComponentIgnoringCaseAndSlashes) {
     EXPECT_EQ(plat::ResolvePath(base + "/Data/Img/SYSTEM/weakup.PNG"), root / "data/img/System/Weakup.png");
     // What does not exist keeps its spelling, below the folders that do.
     EXPECT_EQ(plat::ResolvePath(base + "/DATA/New/File.txt"), root / "data/New/File.txt");
-    fs::remove_all(root);
 }
 
 TEST(Text, ConvertsToCp932AndBack) {

@@ -1,8 +1,11 @@
 #pragma once
 // The real game started through the menus' request, with the dialogs that
 // open over it driven by scripted keys.
+#include <typeinfo>
+
 #include "menu_fixture.h"
 #include "world/play_state.h"
+#include "world/player.h"
 
 class InGameTest : public MenuTest {
 protected:
@@ -12,11 +15,19 @@ protected:
         Frames(91);
         ASSERT_TRUE(gameInProgress);
     }
+    // The player is hit with no life left; its next update ends the game.
+    void LoseLastLife() {
+        lives = 0;
+        player.invulnerableTimer = 0;
+        player.hitFlag = 1;
+        Frames(1);
+    }
     // The pause key for one frame: the pause menu is current from that frame on.
     void PressPause() { Press(key::kEsc); }
 
     template <class Scene>
     void ExpectCurrent() const {
-        EXPECT_NE(Current<Scene>(), nullptr) << "current scene is not the expected one";
+        EXPECT_NE(Current<Scene>(), nullptr)
+            << "current scene: " << (menuSystem.current ? typeid(*menuSystem.current).name() : "none");
     }
 };

@@ -76,7 +76,7 @@ TEST_F(MenuWalk, EveryItemLeadsToItsSceneAndBackToTheRememberedItem) {
         {{key::kLeft, key::kDown, key::kLeft}, 6, "■戦歴　～初心～", false},
         {{key::kUp}, 1, "体験版では出来ません。", true},
         {{key::kRight, key::kRight}, 2, "体験版では出来ません。", true},
-        {{key::kRight, key::kLeft, key::kLeft, key::kLeft}, 3, "リプレイを鑑賞します。", true},  // no replays yet
+        {{key::kRight, key::kLeft, key::kLeft, key::kLeft}, 3, "■考察", false},
     };
     Open(new C_Menu(&menuSystem, 4));
     for (const Step& step : steps) {

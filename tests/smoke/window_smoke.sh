@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real game under Xvfb: answers the screen question, checks the
+# Starts the real game without a display and on a display that cannot show
+# the screen question; then under Xvfb answers the question, checks the
 # caption, closes the window and checks the files it saved; then plays from
 # the title to the quit item with keys, once with the default keys and once
 # with a changed assignment.
@@ -9,21 +10,34 @@ game=$1 data=$2 shots=$3
 here=$(cd "$(dirname "$0")" && pwd)
 # Debian's python, which has python3-xlib (a user's python may not).
 files() { /usr/bin/python3 "$here/game_files.py" "$@"; }
-# Under a display of our own, on a free number.
-if [ -z "${ZELTAVO_SMOKE_DISPLAY:-}" ]; then
-  ZELTAVO_SMOKE_DISPLAY=1 exec xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash "$0" "$@"
-fi
 export SDL_AUDIODRIVER=dummy
 # In a sanitizer build, the GL driver that SDL loads and unloads leaves leaks
 # without symbols to suppress; the game's own memory is checked by the unit tests.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 work=$(mktemp -d)
+servers=()
 # Only this shell cleans up: a forked child killed early would run the trap too.
-trap '[ "$BASHPID" = "$$" ] && rm -rf "$work"' EXIT
+trap '[ "$BASHPID" = "$$" ] && { kill "${servers[@]}" 2>/dev/null; rm -rf "$work"; }' EXIT
 mkdir -p "$shots"
 ln -s "$data" "$work/data"
 
 fail() { echo "smoke: $*" >&2; cat "$work/log" >&2 || true; exit 1; }
+
+# Starts an Xvfb and points DISPLAY at it. The server takes the first free
+# display number itself, so suites running side by side never share one.
+start_xvfb() {  # Xvfb options
+  local file="$work/display.${#servers[@]}" number
+  Xvfb -displayfd 3 -nolisten tcp "$@" 3>"$file" 2>"$file.log" &
+  servers+=($!)
+  for _ in $(seq 100); do
+    # The number comes as a whole line once the server takes clients.
+    if IFS= read -r number <"$file"; then export DISPLAY=":$number"; return 0; fi
+    kill -0 "${servers[-1]}" 2>/dev/null || break
+    sleep 0.1
+  done
+  cat "$file.log" >&2
+  fail "Xvfb did not start"
+}
 
 wait_window() {  # exact name → window id (xdotool's search misses UTF-8 names)
   for _ in $(seq 100); do
@@ -60,6 +74,27 @@ status=0
 [ "$status" -ne 0 ] || fail "started without a display"
 [ "$(wc -l <"$work/log")" = 1 ] && grep -q 'no display' "$work/log" || fail "no one-line reason without a display"
 rm -rf "$work/Save" "$work/Replay"
+
+# 0b. A display without the core fonts the box draws with cannot ask: a fresh
+# start says why in one line and opens a window (800x600 on a larger screen),
+# not full screen. No PATH, so that no zenity draws the box instead.
+start_xvfb -fp built-ins -screen 0 1024x768x24
+(cd "$work" && exec env PATH=/nonexistent "$game") 2>"$work/log" &
+pid=$!
+wait_window "ZeltavoMirabreth - ver Trial 1.00" >/dev/null || fail "no game window without fonts"
+grep -q '^the screen question cannot be shown (SDL: .*): the game starts windowed$' "$work/log" \
+  || fail "no reason why the screen question was not asked"
+if grep -v '^renderer' "$work/log" | grep -v '^the screen question' | grep -q .; then fail "the log has more lines"; fi
+sleep 2  # SDL may make the window anew while it sets up the renderer
+xwininfo -root -tree | grep -F '"ZeltavoMirabreth - ver Trial 1.00"' | grep -q ' 800x600+' \
+  || fail "the game did not start windowed"
+win=$(wait_window "ZeltavoMirabreth - ver Trial 1.00") || fail "the game window is gone"
+/usr/bin/python3 "$here/close_window.py" "$win"
+ended_within 5 "$pid" || fail "closing the window ended with status $?"
+kill "${servers[-1]}"
+rm -rf "$work/Save" "$work/Replay"
+
+start_xvfb -screen 0 800x600x24
 
 # 1. A fresh start asks for the screen mode; Cancel ends at once, saving nothing.
 (cd "$work" && exec "$game") 2>"$work/log" &

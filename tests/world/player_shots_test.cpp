@@ -5,28 +5,12 @@
 
 #include "app/platform/draw.h"
 #include "hook_recorder.h"
+#include "target_stub.h"
 #include "world/object_helpers.h"
 #include "world/process_list.h"
 #include "world_fixture.h"
 
 namespace {
-
-// An enemy stand-in that release shots can home on.
-struct Target : C_ObjBase {
-    Target(double px, double py, int lifeIn) {
-        Kill();
-        alive = true;
-        x = px;
-        y = py;
-        hitW = 20;
-        life = lifeIn;
-    }
-    bool Update() override { return alive; }
-    void Draw() override {}
-    void Kill() override { ResetObjBase(*this); }
-    int life = 0;
-    int damageTaken = 0, lastKind = -1, lastAttribute = -1;
-};
 
 Target* nearest = nullptr;
 

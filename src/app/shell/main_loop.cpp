@@ -9,15 +9,20 @@
 #include "app/transition.h"
 #include "game_main.h"
 #include "scenes/menu_system.h"
+#include "world/hud.h"
 #include "world/play_state.h"
 #include "world/process_list.h"
+#include "world/stage_event.h"
 
 namespace {
 
 void DrawPlayField() {
+    DrawHudBack();
     plat::SetBlendMode(plat::kBlendAlpha, 255);
     plat::DrawBox(188, 18, 612, 582, plat::GetColor(255, 255, 255), true);
     DrawAllProcesses();  // clipped to the field inside
+    if (currentEvent) currentEvent->Draw();
+    DrawHud();
 }
 
 void DrawFrameRate() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/platform/dialogs.h"
+#include "app/platform/log.h"
 #include "app/platform/text.h"
 #include "sdl_backend.h"
 
@@ -11,6 +12,7 @@ namespace plat {
 Answer AskYesNoCancel(const char* captionCp932, const char* textCp932) {
     const bool started = SDL_WasInit(SDL_INIT_VIDEO) == 0;
     sdl::UseRealDisplaysOnly();
+    // Without a display there is nothing to ask on: that answers No (windowed).
     if (started && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Answer::kNo;
     const std::string caption = text::ToUtf8(captionCp932 ? captionCp932 : "");
     const std::string message = text::ToUtf8(textCp932 ? textCp932 : "");
@@ -27,8 +29,13 @@ Answer AskYesNoCancel(const char* captionCp932, const char* textCp932) {
     box.numbuttons = SDL_arraysize(buttons);
     box.buttons = buttons;
     int pressed = 1;
-    // Without a display the box cannot open: that answers No (windowed).
-    if (SDL_ShowMessageBox(&box, &pressed) != 0) pressed = 1;
+    // A display that cannot show the box (no fonts for it, say) also answers
+    // No, but the player is told why the question never came.
+    SDL_ClearError();
+    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
+        Log("the screen question cannot be shown (SDL: %s): the game starts windowed", SDL_GetError());
+        pressed = 1;
+    }
     if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     switch (pressed) {
         case 0: return Answer::kYes;

@@ -1,0 +1,50 @@
+#include "stage_script.h"
+
+#include "world/play_state.h"
+
+StageState stageState;
+StageFunction StageTable[kStages] = {};
+
+void ResetStageState() { stageState = StageState{}; }
+
+void UpdateWaveSlots() {
+    for (int g = 0; g < kGroups; ++g) {
+        WaveSlot& w = stageState.waves[g];
+        if (w.state == kWaveIdle) continue;
+        w.alive = groupCount[g];
+        if (w.spawned != w.total) continue;
+        ++w.framesComplete;
+        if (w.alive == 0) ++w.framesGone;
+    }
+}
+
+void StageStep(int stage) {
+    // The script may move the stage's clock (the jump after the opening).
+    stageState.frame = frameCounter;
+    if (stage >= 0 && stage < kStages && StageTable[stage]) StageTable[stage](stageState);
+    UpdateWaveSlots();
+    frameCounter = stageState.frame;
+}
+
+void ArmWave(StageState& stage, int group, int total, int interval, int startFrame) {
+    WaveSlot& w = stage.waves[group];
+    if (w.state != kWaveIdle) return;
+    w.state = kWaveSpawning;
+    w.total = total;
+    w.interval = interval;
+    w.startFrame = startFrame;
+}
+
+bool StepWave(StageState& stage, int group) {
+    WaveSlot& w = stage.waves[group];
+    if (w.state != kWaveSpawning || w.spawned * w.interval + w.startFrame != stage.frame) return false;
+    ++w.spawned;
+    if (w.spawned >= w.total) w.state = kWaveDone;
+    stage.currentGroup = group;
+    return true;
+}
+
+bool WaveGone(const StageState& stage, int group) {
+    const WaveSlot& w = stage.waves[group];
+    return w.state == kWaveDone && w.framesGone > 0;
+}

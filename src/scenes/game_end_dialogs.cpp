@@ -1,0 +1,137 @@
+#include "game_end_dialogs.h"
+
+#include <algorithm>
+
+#include "app/fonts.h"
+#include "app/platform/draw.h"
+#include "app/platform/font.h"
+#include "app/platform/text.h"
+#include "app/sound.h"
+#include "app/transition.h"
+#include "dialog_slide.h"
+#include "game_link.h"
+#include "menu_draw.h"
+#include "menu_input.h"
+#include "menu_system.h"
+#include "replay_scenes.h"
+
+void C_GameOver::Update() {
+    const int c = counter;
+    if (c == 0) StopAllMusic();
+    if (c > 30 && c < 80 && halfHeight_ < 30) halfHeight_ += 2;
+    if (c > 130 && c < 150 && halfHeight_ > 0) halfHeight_ -= 2;
+    if (c > 150) {
+        // A replay has nothing to continue.
+        changer->OpenOverlay(new C_Result(changer, ReplayPlaying() ? kResultToTitle : kResultToContinue), 255,
+                             kOverlayFrozen);
+        if (gameLink.endGame) gameLink.endGame();
+        return;
+    }
+    ++counter;
+}
+
+void C_GameOver::Draw() {
+    plat::SetBlendMode(plat::kBlendAlpha, 255);
+    DrawWhiteBox(0, 300 - halfHeight_, 800, 300 + halfHeight_, true);
+    if (counter > 34) plat::DrawText(335, 281, SJ("満身創痍"), plat::GetColor(0, 0, 0), fonts[kFont34].handle);
+}
+
+C_Result::C_Result(ISceneChanger* changer, int next) : C_BaseScene(changer), next_(next) {}
+
+void C_Result::Update() {
+    if (!closing_) {
+        opacity_ = std::min(opacity_ + 5, 255);
+        if (opacity_ == 255 && Pressed(Action::decide)) closing_ = true;
+        return;
+    }
+    opacity_ = std::max(opacity_ - 5, 0);
+    if (opacity_ > 0) return;
+    switch (next_) {
+        case kResultToSaveAsk:
+            changer->OpenOverlay(new C_SaveAsk(changer), -1, -1);
+            break;
+        case kResultToContinue:
+            changer->OpenOverlay(new C_Continue(changer), -1, -1);
+            break;
+        default:
+            changer->OpenOverlay(new C_Dummy(changer), -1, -1);
+            ScheduleTransition(kTransitionTitle, 90, 1, -1);
+            break;
+    }
+}
+
+void C_Result::Draw() {
+    plat::SetBlendMode(plat::kBlendAlpha, opacity_);
+    if (gameLink.drawResultsTable) gameLink.drawResultsTable();
+    plat::SetBlendMode(plat::kBlendAlpha, 255);
+}
+
+void C_Continue::Update() {
+    if (!chosen_) {
+        if (counter >= kDialogInputFrame) {
+            MoveWithUpDown(0, 3, cursor);
+            if (Pressed(Action::decide)) {
+                chosen_ = true;
+                counter = 0;
+            }
+        }
+    } else if (counter == kDialogInputFrame) {
+        switch (cursor) {
+            case 0:
+                ScheduleTransition(kTransitionContinue, 60, 1, -1);
+                break;
+            case 1:
+                changer->OpenOverlay(new C_Replay(changer, kReplaySaveThenContinue), -1, -1);
+                break;
+            case 2:
+                changer->OpenOverlay(new C_Replay(changer, kReplaySaveThenEnd), -1, -1);
+                break;
+            default:
+                ScheduleTransition(kTransitionTitle, 90, 1, -1);
+                break;
+        }
+    }
+    counter = std::min(counter + 1, 99);
+}
+
+void C_Continue::Draw() {
+    const DialogSlide slide = chosen_ ? ClosingSlide(counter) : OpeningSlide(counter);
+    const int x = slide.x;
+    DrawMenuText(x, 50, SJ("■継続判断"), kFont26);
+    const char* const rows[4] = {SJ("続行"), SJ("記憶続行"), SJ("記憶終了"), SJ("終了")};
+    const char* const explanations[4] = {SJ("諦めずに再開します。"), SJ("リプレイを保存して再開します。"),
+                                         SJ("リプレイを保存して終了します。"), SJ("何もせずに終了します。")};
+    for (int r = 0; r < 4; ++r) {
+        DrawMenuText(x + 50, 230 + 50 * r, rows[r], kFont26);
+        DrawMenuText(x + 180, 238 + 50 * r, explanations[r], kFont18);
+    }
+    DrawDialogCursor(slide, cursor, 0, 800, 229, 259);
+}
+
+void C_SaveAsk::Update() {
+    if (!chosen_) {
+        if (counter >= kDialogInputFrame) {
+            MoveWithUpDown(0, 1, cursor);
+            if (Pressed(Action::decide)) {
+                chosen_ = true;
+                counter = 0;
+            }
+        }
+    } else if (counter == kDialogInputFrame) {
+        if (cursor == 0)
+            changer->OpenOverlay(new C_Replay(changer, kReplaySaveThenEnd), -1, -1);
+        else
+            ScheduleTransition(kTransitionTitle, 90, 1, -1);
+    }
+    counter = std::min(counter + 1, 99);
+}
+
+void C_SaveAsk::Draw() {
+    const DialogSlide slide = chosen_ ? ClosingSlide(counter) : OpeningSlide(counter);
+    const int x = slide.x;
+    DrawMenuText(x, 50, SJ("■達成"), kFont26);
+    DrawMenuText(x + 50, 150, SJ("リプレイを保存しますか？"), kFont18);
+    DrawMenuText(x + 50, 280, SJ("はい"), kFont26);
+    DrawMenuText(x + 50, 330, SJ("いいえ"), kFont26);
+    DrawDialogCursor(slide, cursor, 0, 800, 279, 309);
+}

@@ -1,0 +1,3 @@
+#include "game_link.h"
+
+GameLink gameLink;

@@ -1,0 +1,26 @@
+#pragma once
+// What the in-game dialogs, the replay browser and the endings need of the
+// game, which is built on top of the scenes: the world fills these entries at
+// start-up. An empty entry does nothing and answers false or 0.
+struct ReplayHeader;
+
+struct GameLink {
+    bool (*replayPlaying)() = nullptr;
+    int (*difficulty)() = nullptr;
+    // The score registered, the current record filed (the result opens).
+    void (*endGame)() = nullptr;
+    // The figures of the game just played, as the result screen shows them.
+    void (*drawResultsTable)() = nullptr;
+    // Replay slot files: `header` cleared and then read from the slot (left
+    // cleared when the slot is empty); the current game written into the slot
+    // with a header built now, which is left in `header`.
+    void (*loadReplayHeader)(ReplayHeader& header, int slot) = nullptr;
+    void (*saveReplay)(ReplayHeader& header, int slot) = nullptr;
+    // The per-stage rows of a replay's records, without the totals, from y = 300.
+    void (*drawReplayStages)(const ReplayHeader& header) = nullptr;
+};
+
+extern GameLink gameLink;
+
+inline bool ReplayPlaying() { return gameLink.replayPlaying && gameLink.replayPlaying(); }
+inline int PlayedDifficulty() { return gameLink.difficulty ? gameLink.difficulty() : 0; }

@@ -1,0 +1,160 @@
+#include "replay_scenes.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "app/platform/text.h"
+#include "app/sound.h"
+#include "app/transition.h"
+#include "difficulty_names.h"
+#include "game_link.h"
+#include "help_line.h"
+#include "main_menu.h"
+#include "menu_draw.h"
+#include "menu_input.h"
+#include "text_format.h"
+#include "typewriter.h"
+
+int replayPage = 0;
+int replayRow = 0;
+
+namespace {
+
+constexpr int kMainGame = 0;
+constexpr int kReleaseBattle = 3;
+constexpr int kReleaseBattleStage = 7;
+
+int SelectedSlot() { return replayPage * kReplayRows + replayRow; }
+
+void ReadHeader(ReplayHeader& header, int slot) {
+    header = ReplayHeader{};
+    if (gameLink.loadReplayHeader) gameLink.loadReplayHeader(header, slot);
+}
+
+void DrawLabelled(int y, const char* label, const std::string& value) {
+    DrawMenuText(20, y, FormatText(label, value.c_str()).c_str(), kFont18);
+}
+
+}  // namespace
+
+bool IsValidReplay(const ReplayHeader& header) { return header.format == kReplayFormat; }
+
+C_Replay::C_Replay(ISceneChanger* changer, int mode) : C_BaseScene(changer), mode_(mode) { ReadPage(); }
+
+void C_Replay::ReadPage() {
+    for (int row = 0; row < kReplayRows; ++row) ReadHeader(headers_[row], replayPage * kReplayRows + row);
+}
+
+void C_Replay::Update() {
+    MoveWithUpDown(0, kReplayRows - 1, replayRow);
+    if (MoveWithLeftRight(0, kReplayPages - 1, replayPage)) {
+        ReadPage();
+        counter = 0;
+    }
+    counter = std::min(counter + 1, 99);
+    if (Pressed(Action::decide)) Decide();
+    if (Pressed(Action::back)) Back();
+}
+
+void C_Replay::Decide() {
+    ReplayHeader& header = headers_[replayRow];
+    if (mode_ != kReplayBrowse) {
+        // Overwrites without asking; the scene stays, so one game can go
+        // into several slots.
+        PlayEffect(400, 1);
+        if (gameLink.saveReplay) gameLink.saveReplay(header, SelectedSlot());
+        ReadHeader(header, SelectedSlot());
+        return;
+    }
+    if (IsValidReplay(header))
+        changer->ChangeScene(new C_ReplayCheck(changer, SelectedSlot(), header), 600, 300, -1.0, -1, 1);
+}
+
+void C_Replay::Back() {
+    switch (mode_) {
+        case kReplaySaveThenContinue:
+            changer->ChangeScene(new C_Dummy(changer), 400, 300, -1.0, 255, 0);
+            ScheduleTransition(kTransitionContinue, 60, 1, -1);
+            break;
+        case kReplaySaveThenEnd:
+            changer->ChangeScene(new C_Dummy(changer), 400, 300, -1.0, 255, 0);
+            ScheduleTransition(kTransitionTitle, 90, 1, -1);
+            break;
+        default:
+            ReturnToMenu(changer, -1.0);
+            break;
+    }
+}
+
+void C_Replay::Draw() {
+    const bool saving = mode_ != kReplayBrowse;
+    DrawHeading(saving ? SJ("■軌跡保存") : SJ("■考察"));
+    DrawWhiteBox(10, 148 + 30 * replayRow, 788, 172 + 30 * replayRow, false);
+    DrawMenuText(70, 120, SJ("名前"), kFont18);
+    DrawMenuText(290, 120, SJ("得点"), kFont18);
+    DrawMenuText(420, 120, SJ("難易度"), kFont18);
+    DrawMenuText(510, 120, SJ("時間"), kFont18);
+    for (int i = 0; i < kReplayRows; ++i) {
+        const int y = 150 + 30 * i;
+        DrawMenuText(20, y, FormatText("%02d", replayPage * kReplayRows + i).c_str(), kFont18);
+        const ReplayHeader& header = headers_[i];
+        if (IsValidReplay(header)) {
+            const std::string name(header.name, strnlen(header.name, sizeof header.name));
+            const std::string score = FormatThousands(header.totalScore);
+            const std::string date = FormatRecordDate(header.date);
+            DrawTypewriterRow(y, {70, 290, 420, 510},
+                              {name.c_str(), score.c_str(), ShortDifficultyName(header.difficulty), date.c_str()},
+                              counter);
+        } else {
+            DrawTypewriterRow(y, {70, 290, 420, 510},
+                              {SJ("－－－－－－－－－－"), SJ("－－－－－"), SJ("－－"), SJ("－－－－－－－－－－－－－")},
+                              counter);
+        }
+    }
+    DrawTypewriterString(100, 500,
+                         saving ? SJ("リプレイの保存先を選択してください。") : SJ("再生したいリプレイを選んでください。"),
+                         counter);
+    DrawHelpLine(SJ("↑↓：選択　←→：ページ切替"), SJ("決定"), SJ("戻る"));
+    DrawMenuText(380, 460, FormatText("%02d / 10", replayPage + 1).c_str(), kFont18);
+}
+
+C_ReplayCheck::C_ReplayCheck(ISceneChanger* changer, int slot, const ReplayHeader& header)
+    : C_BaseScene(changer), slot_(slot), header_(header) {
+    cursor = header.startStage;
+}
+
+void C_ReplayCheck::Update() {
+    if (header_.playMode == kMainGame) {
+        // Only the stages the replay recorded can be watched.
+        MoveWithUpDown(1, 5, cursor);
+        if (Pressed(Action::decide) && cursor >= 1 && cursor < kStageRecords &&
+            header_.stageRecords[cursor].stage != 0)
+            changer->RequestGameStart(kMainGame, cursor, slot_);
+    } else if (Pressed(Action::decide)) {
+        changer->RequestGameStart(header_.playMode, header_.startStage, slot_);
+    }
+    if (Pressed(Action::back)) changer->ChangeScene(new C_Replay(changer, kReplayBrowse), -1, -1, -1.0, -1, 1);
+    counter = std::min(counter + 1, 99);
+}
+
+void C_ReplayCheck::Draw() {
+    DrawHeading(SJ("■考察詳細"));
+    DrawLabelled(120, SJ("名前　　　　　%s"), std::string(header_.name, strnlen(header_.name, sizeof header_.name)));
+    DrawLabelled(150, SJ("難易度　　　　%s"), DifficultyName(header_.difficulty));
+    DrawLabelled(180, SJ("保存日付　　　%s"), FormatRecordDate(header_.date));
+    DrawLabelled(250, SJ("最終得点　　　%s"), FormatThousands(header_.totalScore));
+    if (header_.playMode == kReleaseBattle) {
+        const StageRecord& battle = header_.stageRecords[kReleaseBattleStage];
+        const int f = battle.releaseBattleFrames;
+        DrawLabelled(330, SJ("解放時間　　　%s"),
+                     FormatText("%02d分%02d秒%02d", f / 3600, f % 3600 / 60, static_cast<int>(f % 60 * 1.65)));
+        DrawLabelled(360, SJ("解放回数　　　%s"), FormatThousands(battle.releaseBattleCount));
+    } else {
+        if (gameLink.drawReplayStages) gameLink.drawReplayStages(header_);
+        if (cursor > 5) cursor = 1;
+        DrawWhiteBox(10, 299 + 30 * cursor, 790, 321 + 30 * cursor, false);
+    }
+    DrawTypewriterString(100, 500, SJ("鑑賞を開始します。"), counter);
+    DrawHelpLine(SJ("↑↓：選択"), SJ("鑑賞開始"), SJ("戻る"));
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The replay browser: a hundred slots, ten to a page, to watch one or to
+// save the game just played into; and the details of one replay.
+#include "task.h"
+#include "world/replay_header.h"
+
+enum ReplayMode : int { kReplayBrowse = 0, kReplaySaveThenContinue = 1, kReplaySaveThenEnd = 2 };
+
+constexpr int kReplayPages = 10;
+constexpr int kReplayRows = 10;
+
+// Where the browser was left; it reopens there. Slot = page × 10 + row.
+extern int replayPage;
+extern int replayRow;
+
+// "■考察" (browse) or "■軌跡保存" (the save modes).
+class C_Replay : public C_BaseScene {
+public:
+    C_Replay(ISceneChanger* changer, int mode);
+    void Update() override;
+    void Draw() override;
+
+private:
+    void ReadPage();
+    void Decide();
+    void Back();
+
+    int mode_;
+    ReplayHeader headers_[kReplayRows];
+};
+
+// "■考察詳細": the replay's figures; decide starts its playback.
+class C_ReplayCheck : public C_BaseScene {
+public:
+    C_ReplayCheck(ISceneChanger* changer, int slot, const ReplayHeader& header);
+    void Update() override;
+    void Draw() override;
+
+private:
+    int slot_;
+    ReplayHeader header_;
+};
+
+// A header read from a slot that holds a replay.
+bool IsValidReplay(const ReplayHeader& header);

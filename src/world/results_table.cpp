@@ -1,0 +1,93 @@
+// The results of a game as the result dialog shows them.
+#include <string>
+
+#include "app/fonts.h"
+#include "app/platform/draw.h"
+#include "app/platform/font.h"
+#include "app/platform/text.h"
+#include "app/system_data.h"
+#include "hud.h"
+#include "hud_parts.h"
+#include "play_names.h"
+#include "play_state.h"
+#include "replay_header.h"
+#include "scenes/text_format.h"
+
+namespace {
+
+constexpr int kReleaseBattleStage = 7;
+constexpr int kColumnX[] = {380, 460, 540, 620, 700};  // spring rate, absorbed, destroyed, releases, hits
+
+plat::Color White() { return plat::GetColor(255, 255, 255); }
+
+void Text(int x, int y, const std::string& text, int font) { plat::DrawText(x, y, text.c_str(), White(), font); }
+
+std::string Percent(int value) { return FormatText(SJ("%s％"), FormatThousands(value).c_str()); }
+
+void DrawReleaseBattle(int font) {
+    const StageRecord& r = stageRecords[kReleaseBattleStage];
+    const int f = r.releaseBattleFrames;
+    Text(50, 110, SJ("～解放合戦～"), font);
+    Text(50, 160, SJ("難易度"), font);
+    Text(200, 160, HeaderDifficultyName(difficulty, stageIndex), font);
+    Text(50, 190, SJ("得点"), font);
+    Text(200, 190, FormatThousands(TotalScore()), font);
+    Text(50, 250, SJ("解放時間"), font);
+    Text(200, 250,
+         FormatText(SJ("%02d分%02d秒%02d"), f / 3600, f % 3600 / 60, static_cast<int>(f % 60 * 1.65)), font);
+    Text(50, 280, SJ("解放回数"), font);
+    Text(200, 280, FormatText("%d", r.releaseBattleCount), font);
+}
+
+void DrawStageRow(int stage, int y, int font) {
+    const StageRecord& r = stageRecords[stage];
+    Text(50, y, StageName(stage), font);
+    if (r.stage == 0) {
+        Text(150, y, SJ("－"), font);
+        Text(300, y, SJ("－"), font);
+        for (int x : kColumnX) Text(x, y, SJ("－"), font);
+        return;
+    }
+    const int springRate = r.sakura / 100 + r.absorbed / 50 + r.releases / 10 + r.destroyed / 10;
+    Text(150, y, FormatThousands(r.score), font);
+    Text(300, y, GradeName(r.grade), font);
+    Text(kColumnX[0], y, Percent(springRate), font);
+    const int figures[] = {r.absorbed, r.destroyed, r.releases, r.hitsTaken};
+    for (int k = 0; k < 4; ++k) Text(kColumnX[k + 1], y, FormatThousands(figures[k]), font);
+}
+
+void DrawTotals(int y, int font) {
+    Text(50, y, SJ("累計"), font);
+    Text(150, y, FormatThousands(TotalScore()), font);
+    Text(kColumnX[0], y, Percent(SpringRate()), font);
+    const int figures[] = {SumOverStages(&StageRecord::absorbed), SumOverStages(&StageRecord::destroyed),
+                           SumOverStages(&StageRecord::releases), SumOverStages(&StageRecord::hitsTaken)};
+    for (int k = 0; k < 4; ++k) Text(kColumnX[k + 1], y, FormatThousands(figures[k]), font);
+    plat::DrawLine(30, 490, 770, 490, White());
+}
+
+}  // namespace
+
+void DrawResultsTable() {
+    const int title = fonts[kFont26].handle, font = fonts[kFont18].handle;
+    const char* name = replayPlayback ? replayBuffer.name : (systemData ? systemData->name : "");
+    Text(50, 50, FormatText(SJ("%.20sの成績"), name), title);
+    if (playMode == 3) {
+        DrawReleaseBattle(font);
+        return;
+    }
+    Text(50, 130, SJ("難易度"), font);
+    Text(150, 130, HeaderDifficultyName(difficulty, stageIndex), font);
+    Text(50, 190, SJ("章"), font);
+    Text(150, 190, SJ("得点"), font);
+    Text(300, 190, SJ("成績"), font);
+    const char* const headers[] = {SJ("春率"), SJ("吸収"), SJ("撃破"), SJ("解放"), SJ("被弾")};
+    for (int k = 0; k < 5; ++k) Text(kColumnX[k], 190, headers[k], font);
+
+    int first = 1, last = 5;
+    if (playMode == 2) first = last = 6;
+    if (playMode == 4) first = last = 8;
+    int y = 230;
+    for (int stage = first; stage <= last; ++stage, y += 40) DrawStageRow(stage, y, font);
+    if (first == 1) DrawTotals(y, font);
+}
