@@ -1,5 +1,6 @@
 #include "boss_hooks.h"
 
+#include "pattern_catalogue.h"
 #include "world/world_hooks.h"
 
-void InstallBossHooks() {}
+void InstallBossHooks() { InstallPatternTable(); }

@@ -9,6 +9,10 @@
 
 class InGameTest : public MenuTest {
 protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        replayPlayback = false;  // left by an earlier test's playback
+    }
     // A main game (or `kind`) begun and running, its start transition done.
     void StartPlaying(int kind = 0, int stage = 1, int replaySlot = -1) {
         menuSystem.RequestGameStart(kind, stage, replaySlot);

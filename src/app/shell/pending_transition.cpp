@@ -1,9 +1,36 @@
 #include "app/sound.h"
+#include "app/platform/log.h"
 #include "app/platform/sound.h"
 #include "app/transition.h"
 #include "game_main.h"
+#include "app/system_data.h"
+#include "scenes/ending_scenes.h"
 #include "scenes/menu_system.h"
 #include "world/play_state.h"
+
+namespace {
+
+constexpr int kPractice = 1;
+
+C_BaseScene* MakeEnding(int code) {
+    switch (code) {
+        case kTransitionBadEnding:
+            return new C_BadEnding(&menuSystem);
+        case kTransitionGoodEnding:
+            return new C_GoodEnding(&menuSystem);
+        default:
+            return new C_ExEnding(&menuSystem);
+    }
+}
+
+// A chapter finished without attacking counts for the chapter flags, unless
+// it was watched or practised.
+void RecordEnding() {
+    if (replayPlayback || playMode == kPractice || !noAttack) return;
+    if (stageIndex >= 1 && stageIndex <= 6) systemData->noAttackChapters |= 1 << (stageIndex - 1);
+}
+
+}  // namespace
 
 void RunPendingTransition() {
     PendingTransition& t = pendingTransition;
@@ -40,10 +67,15 @@ void RunPendingTransition() {
             StopAllMusic();
             PlayMusic(0, plat::kPlayLoop, false);
             break;
-        default:
-            // The endings arrive with their scenes; until then the title.
-            menuSystem.RequestTitle();
+        case kTransitionBadEnding:
+        case kTransitionGoodEnding:
+        case kTransitionExEnding:
+            menuSystem.RequestEnding(MakeEnding(t.code));
+            RecordEnding();
             gameInProgress = false;
+            break;
+        default:
+            plat::Log("transition %d unknown, ignored", t.code);
             break;
     }
     screenFade.mode = 1;

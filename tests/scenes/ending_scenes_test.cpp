@@ -1,0 +1,136 @@
+// The three endings, driven frame by frame, and the path that leads to them.
+#include <string>
+
+#include "app/platform/headless/headless.h"
+#include "in_game_fixture.h"
+#include "scenes/ending_scenes.h"
+#include "scenes/game_end_dialogs.h"
+
+namespace headless = plat::headless;
+
+namespace {
+
+using EndingTest = InGameTest;
+
+constexpr int kGoodEndingFrames = 1750 + 5 * 750 + 900;
+
+// Updates `scene` until it has asked for the result; answers the updates.
+int UpdatesUntilResult(C_BaseScene& scene, int limit) {
+    for (int n = 1; n <= limit; ++n) {
+        scene.Update();
+        if (dynamic_cast<C_Result*>(menuSystem.next)) return n;
+    }
+    return -1;
+}
+
+// Full-width characters of the narrative the scene shows now.
+int CharactersShown(C_BaseScene& scene) {
+    headless::ClearDrawLog();
+    scene.Draw();
+    int characters = 0;
+    for (const std::string& text : headless::DrawnTexts())
+        for (unsigned char c : text) characters += (c & 0xc0) != 0x80;
+    return characters;
+}
+
+void HoldDecide(bool held) { input.counts[Action::decide] = held ? 5 : 0; }
+void PressDecide() { input.counts[Action::decide] = 1; }
+
+}  // namespace
+
+TEST_F(EndingTest, TheGoodEndingHurriesSixfoldOnlyForThoseWhoHaveSeenIt) {
+    struct Case {
+        int progress;
+        bool held;
+        int updates;
+    };
+    const Case cases[] = {
+        {5, true, kGoodEndingFrames},
+        {6, false, kGoodEndingFrames},
+        {6, true, (kGoodEndingFrames + 5) / 6},
+    };
+    for (const Case& c : cases) {
+        systemData->progress = c.progress;
+        const int clears = systemData->clearCounts[difficulty];
+        C_GoodEnding ending(&menuSystem);
+        HoldDecide(c.held);
+        EXPECT_EQ(UpdatesUntilResult(ending, kGoodEndingFrames + 10), c.updates) << c.progress << c.held;
+        EXPECT_EQ(systemData->progress, 6);
+        EXPECT_EQ(systemData->clearCounts[difficulty], clears + 1);
+        menuSystem.SwitchPendingScene();
+    }
+}
+
+TEST_F(EndingTest, AReplaysGoodEndingStopsAfterItsOpeningTexts) {
+    StartPlaying(0, 1, 3);
+    ASSERT_TRUE(replayPlayback);
+    systemData->progress = 5;
+    C_GoodEnding ending(&menuSystem);
+    HoldDecide(false);
+    EXPECT_EQ(UpdatesUntilResult(ending, kGoodEndingFrames), 1750);
+    EXPECT_EQ(systemData->progress, 5);
+}
+
+TEST_F(EndingTest, TheNarrativeWaitsAtEachSentenceForAFreshDecide) {
+    C_ExEnding ending(&menuSystem);
+    HoldDecide(false);
+    for (int i = 0; i < 500 + 550; ++i) ending.Update();
+    ending.Update();
+    EXPECT_EQ(CharactersShown(ending), 1);  // the first page types itself out
+
+    for (int i = 0; i < 9; ++i) ending.Update();
+    PressDecide();  // between two stops: nothing happens
+    ending.Update();
+    HoldDecide(false);
+    EXPECT_EQ(CharactersShown(ending), 11);
+    for (int i = 0; i < 100; ++i) ending.Update();
+    EXPECT_EQ(CharactersShown(ending), 32);  // the end of the first sentence
+    HoldDecide(true);  // held, not pressed
+    for (int i = 0; i < 10; ++i) ending.Update();
+    EXPECT_EQ(CharactersShown(ending), 32);
+    PressDecide();
+    ending.Update();
+    HoldDecide(false);
+    for (int i = 0; i < 200; ++i) ending.Update();
+    EXPECT_EQ(CharactersShown(ending), 89);
+
+    // Every page to its end, one press per stop.
+    const int stopsLeft = 2 + 5 + 3 + 3;  // 89 and 124 of this page, then the others
+    int presses = 0;
+    while (!dynamic_cast<C_Result*>(menuSystem.next) && presses < 20) {
+        PressDecide();
+        ending.Update();
+        HoldDecide(false);
+        for (int i = 0; i < 200; ++i) ending.Update();
+        ++presses;
+    }
+    EXPECT_EQ(presses, stopsLeft);
+    EXPECT_EQ(systemData->progress, 7);
+}
+
+TEST_F(EndingTest, TheSpecialChapterEndsInTheNarrativeAndItsResult) {
+    StartPlaying(2);  // the special chapter, stage 6
+    ASSERT_EQ(stageIndex, 6);
+    FinishStage();
+    EXPECT_EQ(pendingTransition.code, kTransitionExEnding);
+    EXPECT_EQ(screenFade.mode, 2);
+    Frames(1);  // the command runs this frame, replacing the fade-out
+    EXPECT_EQ(screenFade.mode, 1);
+    EXPECT_FALSE(gameInProgress);
+    EXPECT_EQ(systemData->noAttackChapters, 1 << 5);
+    Frames(1);
+    ExpectCurrent<C_ExEnding>();
+    Frames(1050 + 40);
+    EXPECT_TRUE(Shows("長く厳しい冬が終わる頃、"));
+    Press(key::kZ);
+    for (int stop = 1; stop < 3 + 5 + 3 + 3; ++stop) {
+        Frames(160);
+        Press(key::kZ);
+    }
+    ExpectCurrent<C_Result>();
+    EXPECT_EQ(systemData->progress, 7);
+    Frames(51);
+    Press(key::kZ);
+    Frames(51);
+    ExpectCurrent<C_SaveAsk>();
+}
