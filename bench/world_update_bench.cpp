@@ -2,14 +2,9 @@
 // 500 shots flying up the field and 1000 blossoms homing on the player.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
-#include "app/image_table.h"
-#include "app/anim_sets.h"
-#include "app/platform/headless/headless.h"
 #include "app/platform/random.h"
 #include "app/system_data.h"
-#include "common/temp_folder.h"
+#include "bench_data.h"
 #include "world/play_state.h"
 #include "world/process_list.h"
 #include "world/player.h"
@@ -17,19 +12,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kObjects = 1 + kPlayerShotCapacity + kItemCapacity;
-
-// The generated pictures give the hit sizes the objects really have. They are
-// read through a folder of this process's own, gone once they are loaded.
-void LoadTables() {
-    const TempFolder folder("zeltavo_bench_world_", true);
-    fs::create_directory_symlink(ZELTAVO_BENCH_DATA_DIR, folder.Path() / "data");
-    plat::headless::Reset();
-    LoadImageTable();
-    LoadAnimSets();
-}
 
 // Shots that left the field come back at the bottom; blossoms never become
 // collectable, so they keep circling the player.
@@ -47,7 +30,7 @@ void BM_UpdateFullWorld(benchmark::State& state) {
     static SystemData settings;
     FillDefaultSystemData(settings);
     systemData = &settings;
-    LoadTables();
+    LoadBenchTables();
     ClearAllProcesses();
     player.Kill();
     player.y = 300;

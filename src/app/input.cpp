@@ -46,7 +46,9 @@ Input::Input(std::string path) : config(DefaultKeyConfig()), path_(std::move(pat
 }
 
 // A failed write keeps the previous file; there is nobody left to tell.
-Input::~Input() { SaveKeyConfig(config, path_.c_str()); }
+Input::~Input() {
+    if (!path_.empty()) SaveKeyConfig(config, path_.c_str());
+}
 
 void Input::Poll() {
     const std::uint32_t pad = plat::GetJoypadState();

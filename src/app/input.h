@@ -56,6 +56,9 @@ public:
     explicit Input(std::string path = kKeyConfigPath);
     // Writes the assignment back to the file it came from.
     ~Input();
+    // From now on the assignment is never written back (a program that plays
+    // on its own copy).
+    void ForgetFile() { path_.clear(); }
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
 

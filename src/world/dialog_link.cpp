@@ -1,5 +1,6 @@
 #include "dialog_link.h"
 
+#include "hud.h"
 #include "play_state.h"
 #include "replay_file.h"
 #include "scenes/game_link.h"
@@ -10,6 +11,8 @@ void InstallDialogLink() {
     gameLink.replayPlaying = [] { return replayPlayback; };
     gameLink.difficulty = [] { return difficulty; };
     gameLink.endGame = EndGame;
+    gameLink.drawResultsTable = DrawResultsTable;
+    gameLink.drawReplayStages = DrawReplayStageRows;
     gameLink.loadReplayHeader = LoadReplayHeader;
     gameLink.saveReplay = [](ReplayHeader& header, int slot) {
         BuildReplayHeader(header);

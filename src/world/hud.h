@@ -48,6 +48,8 @@ void ShowPortrait(int mode, int row, int colour);
 // to while a switch runs).
 void ShowPlayerPortrait();
 
+struct ReplayHeader;
+
 // Flags 0..5 on and 6 off, the player's portrait; at a start of a game also
 // forgets the last enemy hit.
 void ResetHud();
@@ -60,6 +62,8 @@ void DrawHudBack();
 void DrawHud();
 // The results of the game, for the result dialog.
 void DrawResultsTable();
+// A replay's stage rows from y = 300, without the totals, for its details.
+void DrawReplayStageRows(const ReplayHeader& replay);
 
 // Brightness of the gauge segment covering gauge points start..start+29.
 struct Rgb {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "app/atomic_file.h"
 #include "app/file_scramble.h"
@@ -163,16 +164,24 @@ bool SaveReplayFile(const ReplayHeader& header, const InputStreams& streams, con
     return false;
 }
 
-ReplayLoad LoadReplayFile(const std::string& path) {
+ReplayLoad ReadReplayFile(const std::string& path, ReplayHeader& header, InputStreams& streams) {
     std::vector<std::uint8_t> bytes;
     if (!ReadFile(path, bytes)) return ReplayLoad::kMissing;
-    ReplayHeader header;
     if (!DecodeReplayHeader(bytes, header, path.c_str()) || !HasReplayFormat(header, path.c_str()))
         return ReplayLoad::kUnreadable;
-    replayBuffer = header;
-    ClearInputStreams();
-    DecodeStageBlocks(bytes, inputStreams, path.c_str());
+    streams = InputStreams{};
+    DecodeStageBlocks(bytes, streams, path.c_str());
     return ReplayLoad::kRead;
+}
+
+ReplayLoad LoadReplayFile(const std::string& path) {
+    ReplayHeader header;
+    InputStreams streams;
+    const ReplayLoad result = ReadReplayFile(path, header, streams);
+    if (result != ReplayLoad::kRead) return result;
+    replayBuffer = header;
+    inputStreams = std::move(streams);
+    return result;
 }
 
 void SaveReplay(const ReplayHeader& header, int slot) {

@@ -31,7 +31,10 @@ void CopyStageRecordsFromReplay();
 // naming the file.
 bool SaveReplayFile(const ReplayHeader& header, const InputStreams& streams, const std::string& path);
 enum class ReplayLoad { kRead, kMissing, kUnreadable };
+// Into `replayBuffer` and `inputStreams`, which stay as they were unless kRead.
 ReplayLoad LoadReplayFile(const std::string& path);
+// Into `header` and `streams` (emptied first) alone.
+ReplayLoad ReadReplayFile(const std::string& path, ReplayHeader& header, InputStreams& streams);
 
 // The file's bytes, scrambled with `seed`.
 std::vector<std::uint8_t> EncodeReplay(const ReplayHeader& header, const InputStreams& streams, std::uint8_t seed);

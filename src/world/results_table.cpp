@@ -39,9 +39,8 @@ void DrawReleaseBattle(int font) {
     Text(200, 280, FormatText("%d", r.releaseBattleCount), font);
 }
 
-void DrawStageRow(int stage, int y, int font) {
-    const StageRecord& r = stageRecords[stage];
-    Text(50, y, StageName(stage), font);
+void DrawStageRow(const StageRecord& r, int stage, int nameX, int y, int font) {
+    Text(nameX, y, StageName(stage), font);
     if (r.stage == 0) {
         Text(150, y, SJ("－"), font);
         Text(300, y, SJ("－"), font);
@@ -66,6 +65,24 @@ void DrawTotals(int y, int font) {
     plat::DrawLine(30, 490, 770, 490, White());
 }
 
+void DrawColumnTitles(int stageX, int y, int font) {
+    Text(stageX, y, SJ("章"), font);
+    Text(150, y, SJ("得点"), font);
+    Text(300, y, SJ("成績"), font);
+    const char* const headers[] = {SJ("春率"), SJ("吸収"), SJ("撃破"), SJ("解放"), SJ("被弾")};
+    for (int k = 0; k < 5; ++k) Text(kColumnX[k], y, headers[k], font);
+}
+
+// The stages a play mode has rows for.
+struct StageRange {
+    int first, last;
+};
+StageRange StagesOf(int mode) {
+    if (mode == 2) return {6, 6};
+    if (mode == 4) return {8, 8};
+    return {1, 5};
+}
+
 }  // namespace
 
 void DrawResultsTable() {
@@ -78,16 +95,19 @@ void DrawResultsTable() {
     }
     Text(50, 130, SJ("難易度"), font);
     Text(150, 130, HeaderDifficultyName(difficulty, stageIndex), font);
-    Text(50, 190, SJ("章"), font);
-    Text(150, 190, SJ("得点"), font);
-    Text(300, 190, SJ("成績"), font);
-    const char* const headers[] = {SJ("春率"), SJ("吸収"), SJ("撃破"), SJ("解放"), SJ("被弾")};
-    for (int k = 0; k < 5; ++k) Text(kColumnX[k], 190, headers[k], font);
-
-    int first = 1, last = 5;
-    if (playMode == 2) first = last = 6;
-    if (playMode == 4) first = last = 8;
+    DrawColumnTitles(50, 190, font);
+    const StageRange stages = StagesOf(playMode);
     int y = 230;
-    for (int stage = first; stage <= last; ++stage, y += 40) DrawStageRow(stage, y, font);
-    if (first == 1) DrawTotals(y, font);
+    for (int stage = stages.first; stage <= stages.last; ++stage, y += 40)
+        DrawStageRow(stageRecords[stage], stage, 50, y, font);
+    if (stages.first == 1) DrawTotals(y, font);
+}
+
+void DrawReplayStageRows(const ReplayHeader& replay) {
+    const int font = fonts[kFont18].handle;
+    DrawColumnTitles(20, 300, font);
+    const StageRange stages = StagesOf(replay.playMode);
+    int y = 330;
+    for (int stage = stages.first; stage <= stages.last; ++stage, y += 30)
+        DrawStageRow(replay.stageRecords[stage], stage, 50, y, font);
 }

@@ -2,6 +2,7 @@
 // The program: start-up, one loop pass per frame, shutdown.
 
 #include "app/flicker.h"
+#include "app/system_data.h"
 #include "app/window_mode.h"
 
 // Answers the exit status: 0 after a normal end or a cancelled screen
@@ -11,6 +12,12 @@ int GameMain();
 // The pieces of GameMain, for tests that drive the game frame by frame.
 // StartUp answers false when the program should end at once with `status`.
 bool StartUp(int* status);
+// The two halves of StartUp after the settings and the screen question, for
+// programs that play on a settings record of their own and write no files:
+// the platform with the data archive (false when it cannot start), then the
+// hooks, the scene system on `settings` and every resource.
+bool StartPlatform();
+void StartGameSystems(SystemData& settings);
 void RunFrame();
 void ShutDown();
 

@@ -75,24 +75,32 @@ bool StartUp(int* status) {
             break;  // the platform's default (full screen) stays
     }
 
-    if (plat::Init() != 0) {
+    if (!StartPlatform()) {
         *status = -1;
         return false;
     }
+    plat::MakeFolder("Save");
+    plat::MakeFolder("Replay");
+    StartGameSystems(record);
+    return true;
+}
+
+bool StartPlatform() {
+    if (plat::Init() != 0) return false;
     plat::SetDrawTarget(plat::kBackBuffer);
     plat::SetBilinearFiltering(true);
     plat::SetArchiveExtension("qkrn");
     plat::SetArchiveKey(ZELTAVO_ARCHIVE_KEY);
-    plat::MakeFolder("Save");
-    plat::MakeFolder("Replay");
+    return true;
+}
 
+void StartGameSystems(SystemData& settings) {
     InstallWorldHooks();
     InstallEnemyHooks();
     InstallBossHooks();
-    menuSystem.systemData = systemData;
+    menuSystem.systemData = &settings;
     menuSystem.Initialize();
     LoadResources();
-    return true;
 }
 
 void ShutDown() {

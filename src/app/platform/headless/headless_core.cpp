@@ -19,6 +19,8 @@ void Reset() {
     ResetView3D();
 }
 void AdvanceClock(int ms) { Headless().nowMs += ms; }
+void SetQuiet(bool quiet) { Headless().quiet = quiet; }
+bool IsQuiet() { return Headless().quiet; }
 long long TotalSleptMs() { return Headless().sleptMs; }
 void SetNextAnswer(ScriptedAnswer answer) { Headless().nextAnswer = answer; }
 int QuestionsAsked() { return Headless().questions; }

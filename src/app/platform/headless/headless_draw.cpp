@@ -17,6 +17,7 @@ namespace headless {
 
 void Record(DrawCall call) {
     State& s = Headless();
+    if (s.quiet) return;
     call.blendMode = s.blendMode;
     call.blendParam = s.blendParam;
     call.target = s.target;

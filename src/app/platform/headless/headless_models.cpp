@@ -20,6 +20,7 @@ const std::vector<ScreenTriangle>& LastModelGeometry() { return Geometry(); }
 }  // namespace headless
 
 void DrawModel(int handle) {
+    if (headless::Headless().quiet) return;
     std::vector<ScreenTriangle>& triangles = headless::Geometry();
     BuildModelGeometry(handle, triangles);
     if (triangles.empty()) return;

@@ -5,6 +5,7 @@
 
 #include "app/platform/archive.h"
 #include "app/platform/sound.h"
+#include "headless.h"
 #include "sound_log.h"
 
 namespace plat {
@@ -31,6 +32,7 @@ SoundState* Find(int handle) {
 }
 
 void Record(const char* op, int handle, long value = 0, bool flag = false, std::string path = {}) {
+    if (IsQuiet()) return;
     All().log.push_back(SoundCall{op, handle, value, flag, std::move(path)});
 }
 

@@ -24,6 +24,7 @@ struct State {
     bool windowed = false;
     bool initialised = false;
     bool quitRequested = false;
+    bool quiet = false;
     ScriptedAnswer nextAnswer = ScriptedAnswer::kNo;
     int questions = 0;
 };

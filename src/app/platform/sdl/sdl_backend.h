@@ -47,8 +47,8 @@ struct Ink {
 Ink CurrentInk(Color rgb, bool transparent);
 // Alpha blending as this renderer's textures and vertex colours expect it.
 SDL_BlendMode AlphaBlend();
-// Blend mode and filtering of the current state, on a texture about to be drawn.
-void PrepareTexture(SDL_Texture* texture, SDL_BlendMode blend);
+// Blend mode and filtering on a texture about to be drawn.
+void PrepareTexture(SDL_Texture* texture, SDL_BlendMode blend, bool bilinear);
 // Turns straight ARGB8888 pixels into what textures hold on this renderer.
 void PrepareAlpha(SDL_Surface* argb);
 // Applies the stored clip area to the current target.
@@ -65,13 +65,26 @@ public:
     // Corners in order around the quad; `uv` maps the first corner to (x, y)
     // and the third to (x + w, y + h) in texture coordinates.
     void AddQuad(const SDL_FPoint (&corners)[4], SDL_Color color, SDL_FRect uv = {});
-    // Untextured meshes use the blend mode as the renderer's draw mode.
+    // Untextured meshes use the blend mode as the renderer's draw mode. The
+    // queued sprites go first, so everything keeps its order.
     void Draw(SDL_Texture* texture, SDL_BlendMode blend) const;
+    // Straight to the renderer with the given filtering.
+    void Submit(SDL_Texture* texture, SDL_BlendMode blend, bool bilinear) const;
 
 private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };
+
+// Pictures drawn one after another from one sheet with one blend mode and
+// filtering are gathered and go to the renderer as one batch. Whatever else
+// touches the renderer (other drawing, targets, clipping, clearing,
+// presenting, changing or destroying a texture) flushes the batch first.
+void QueueSprite(SDL_Texture* texture, SDL_BlendMode blend, const SDL_FPoint (&corners)[4], SDL_Color color,
+                 SDL_FRect uv);
+void FlushSprites();
+// Flushes when the batch draws from `texture`.
+void FlushSpritesFrom(SDL_Texture* texture);
 
 // Releases every picture, surface and font (End, before the renderer goes).
 void ReleasePictures();

@@ -86,9 +86,9 @@ Ink CurrentInk(Color rgb, bool transparent) {
 
 SDL_BlendMode AlphaBlend() { return ModeFor(kBlendAlpha, true, State().premultiplied); }
 
-void PrepareTexture(SDL_Texture* texture, SDL_BlendMode blend) {
+void PrepareTexture(SDL_Texture* texture, SDL_BlendMode blend, bool bilinear) {
     SDL_SetTextureBlendMode(texture, blend);
-    const SDL_ScaleMode wanted = State().bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    const SDL_ScaleMode wanted = bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
     SDL_ScaleMode current;
     if (SDL_GetTextureScaleMode(texture, &current) != 0 || current != wanted)
         SDL_SetTextureScaleMode(texture, wanted);

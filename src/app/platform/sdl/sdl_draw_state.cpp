@@ -12,6 +12,7 @@ namespace sdl {
 void ApplyClip() {
     const Backend& s = State();
     const SDL_Rect& c = s.clip;
+    FlushSprites();
     const bool wholeScreen = c.x <= 0 && c.y <= 0 && c.x + c.w >= kScreenW && c.y + c.h >= kScreenH;
     SDL_RenderSetClipRect(s.renderer, wholeScreen ? nullptr : &c);
 }
@@ -36,6 +37,7 @@ void SetDrawTarget(int handle) {
         }
         texture = surface->texture;
     }
+    sdl::FlushSprites();
     s.target = handle;
     SDL_SetRenderTarget(s.renderer, texture);
     // SDL gives every target its own clip rectangle; ours holds for all.
@@ -48,12 +50,15 @@ void ClearScreen() {
     // A surface with alpha clears to transparent, so that drawing it later
     // shows only what was drawn on it.
     const sdl::Sheet* surface = sdl::FindSurface(s.target);
+    sdl::FlushSprites();
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, surface && surface->alpha ? 0 : 255);
     SDL_RenderClear(s.renderer);
 }
 
 void Flip() {
-    if (State().renderer) SDL_RenderPresent(State().renderer);
+    if (!State().renderer) return;
+    sdl::FlushSprites();
+    SDL_RenderPresent(State().renderer);
 }
 
 void SetBilinearFiltering(bool on) { State().bilinear = on; }

@@ -16,7 +16,9 @@ namespace plat {
 namespace sdl {
 
 Sheet::~Sheet() {
-    if (texture) SDL_DestroyTexture(texture);
+    if (!texture) return;
+    FlushSpritesFrom(texture);
+    SDL_DestroyTexture(texture);
 }
 
 }  // namespace sdl
@@ -152,6 +154,7 @@ int MakeSurface(int width, int height, bool withAlpha) {
         Log("cannot make a surface of %dx%d (SDL: %s)", width, height, SDL_GetError());
         return -1;
     }
+    sdl::FlushSprites();
     SDL_SetRenderTarget(s.renderer, sheet->texture);
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, withAlpha ? 0 : 255);
     SDL_RenderClear(s.renderer);

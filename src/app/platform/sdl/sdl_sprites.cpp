@@ -1,5 +1,6 @@
 // Drawing pictures. Every variant becomes one textured quad with float corners,
-// so bullets moving by fractions of a pixel move smoothly.
+// so bullets moving by fractions of a pixel move smoothly; quads in a row from
+// one sheet go out together.
 #include <cmath>
 
 #include "app/platform/image.h"
@@ -34,10 +35,7 @@ void DrawPicture(int handle, double x, double y, double cx, double cy, double sc
         uv.w = -uv.w;
     }
     const sdl::Ink ink = sdl::CurrentInk(0xffffff, transparent);
-    static sdl::Mesh mesh;
-    mesh.Clear();
-    mesh.AddQuad(corners, ink.color, uv);
-    mesh.Draw(sheet.texture, ink.blend);
+    sdl::QueueSprite(sheet.texture, ink.blend, corners, ink.color, uv);
 }
 
 }  // namespace

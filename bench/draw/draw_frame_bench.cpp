@@ -1,0 +1,114 @@
+// One full frame of enemy fire through the SDL backend: 2000 bullets in
+// volleys of several types and 1500 laser pieces (thirty beams), drawn and
+// presented. Needs a display (Xvfb will do). Geometry submissions are
+// counted by wrapping SDL_RenderGeometry at link time.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "app/image_table.h"
+#include "app/platform/draw.h"
+#include "app/platform/random.h"
+#include "app/platform/window.h"
+#include "enemies/bullet_spawns.h"
+#include "enemies/bullets.h"
+#include "enemies/laser_routines.h"
+#include "enemies/lasers.h"
+#include "world/object_helpers.h"
+#include "world/process_list.h"
+
+namespace {
+
+long long submissions = 0;
+
+}  // namespace
+
+extern "C" int __real_SDL_RenderGeometry(SDL_Renderer*, SDL_Texture*, const SDL_Vertex*, int, const int*, int);
+extern "C" int __wrap_SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices,
+                                         int vertexCount, const int* indices, int indexCount) {
+    ++submissions;
+    return __real_SDL_RenderGeometry(renderer, texture, vertices, vertexCount, indices, indexCount);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool OpenWindow() {
+    const fs::path folder = fs::temp_directory_path() / "zeltavo_bench_draw";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::create_directory_symlink(ZELTAVO_BENCH_DATA_DIR, folder / "data");
+    fs::current_path(folder);
+    plat::SetGraphMode(800, 600, 32, 60);
+    plat::SetWindowed(true);
+    if (plat::Init() != 0) return false;
+    LoadImageTable();
+    return true;
+}
+
+// Rings of 25 of one type each, cycling through the bullet sheets.
+void FillBullets() {
+    const int types[] = {4, 5, 7, 8, 9, 11, 12, 13, 14, 15, 16};
+    for (int ring = 0; bulletPool.FindFreeSlot() != -1; ++ring) {
+        const int type = types[ring % std::size(types)];
+        SpawnBulletRing(type, 200 + plat::Random(400), 40 + plat::Random(520), 25, plat::Random(360), 0,
+                        plat::Random(1));
+    }
+}
+
+// Thirty beams of fifty flying segments fanning out from the top.
+void FillLasers() {
+    for (int beam = 0; beam < 30; ++beam) {
+        const int h = SpawnLaserHead(false, 220 + beam * 12, 40, 60 + beam * 2, 1.0, beam % 2, 600);
+        if (h == -1) return;
+        C_LaserObj& head = laserPool.slots[h];
+        for (int i = 1; i < 50; ++i) {
+            const int s = SpawnFlyingSegment(head);
+            if (s == -1) return;
+            laserPool.slots[s].x += std::cos(head.angle * kDegToRad) * kSegmentSpacing * i;
+            laserPool.slots[s].y += std::sin(head.angle * kDegToRad) * kSegmentSpacing * i;
+        }
+    }
+}
+
+int LiveLasers() {
+    int n = 0;
+    for (const C_LaserObj& l : laserPool.slots) n += l.alive;
+    return n;
+}
+
+int LiveBullets() {
+    int n = 0;
+    for (const C_BulletObj& b : bulletPool.slots) n += b.alive;
+    return n;
+}
+
+void BM_DrawEnemyFireFrame(benchmark::State& state) {
+    if (!OpenWindow()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    plat::SeedRandom(3);
+    FillBullets();
+    FillLasers();
+    submissions = 0;
+    for (auto _ : state) {
+        plat::SetBlendMode(plat::kBlendAlpha, 255);
+        plat::DrawBox(188, 18, 612, 582, plat::GetColor(255, 255, 255), true);
+        DrawAllProcesses();
+        plat::Flip();
+        plat::ClearScreen();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["bullets"] = LiveBullets();
+    state.counters["laser_pieces"] = LiveLasers();
+    state.counters["submissions_per_frame"] = static_cast<double>(submissions) / frames;
+    ClearAllProcesses();
+    plat::End();
+}
+BENCHMARK(BM_DrawEnemyFireFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+}  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// A 64-bit fingerprint of the game in progress, so that two runs of one
+// replay can be compared frame by frame without a picture.
+#include <cstdint>
+#include <string>
+
+// The play state, the records, the game's buttons and every listed object.
+std::uint64_t GameStateDigest();
+
+// Watches the game between main-loop frames and gives a digest line every
+// 60 game frames: "stage S frame F digest XXXXXXXXXXXXXXXX".
+class DigestTrail {
+public:
+    // Call after every frame; empty when no line is due.
+    std::string AfterFrame();
+
+private:
+    int stage_ = -1, frame_ = -1;
+};

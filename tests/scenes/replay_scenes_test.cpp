@@ -1,0 +1,180 @@
+// The replay browser and the details screen: pages, saving, and what each
+// kind of replay lets the viewer start.
+#include <filesystem>
+
+#include "in_game_fixture.h"
+#include "scenes/boot_scenes.h"
+#include "scenes/game_end_dialogs.h"
+#include "scenes/replay_scenes.h"
+#include "world/replay_file.h"
+
+namespace {
+
+class ReplayBrowserTest : public InGameTest {
+protected:
+    void SetUp() override {
+        InGameTest::SetUp();
+        replayPage = replayRow = 0;
+    }
+    // Straight into the browse mode of the browser, as the main menu opens it.
+    void OpenBrowser() {
+        lastMenuItem = 3;
+        Open(new C_Menu(&menuSystem, 3));
+        Press(key::kZ);
+        ASSERT_NE(Current<C_Replay>(), nullptr);
+    }
+    // A replay file holding only a header.
+    static void WriteReplay(int slot, int mode, int stage, std::initializer_list<int> recordedStages) {
+        ReplayHeader header{};
+        header.format = kReplayFormat;
+        header.playMode = mode;
+        header.startStage = stage;
+        header.difficulty = 2;
+        header.totalScore = 1234567;
+        header.livesAtStart = 3;
+        for (int s : recordedStages) {
+            header.stageRecords[s].stage = s;
+            header.stageRecords[s].livesAtStageStart = 3;
+        }
+        SaveReplay(header, slot);
+    }
+    // The row box around row r of the list.
+    static bool BoxAroundRow(int r) {
+        for (const auto& box : Calls("box"))
+            if (!box.filled && box.x == 10 && box.y == 148 + 30 * r && box.x2 == 788) return true;
+        return false;
+    }
+    // Plays a live game into its game over and the continue dialog's "記憶終了".
+    void PlayIntoSavingBrowser() {
+        StartPlaying();
+        Frames(40);
+        LoseLastLife();
+        Frames(152 + 51);
+        Press(key::kZ);
+        Frames(51 + 15);
+        PressEach({key::kDown, key::kDown, key::kZ});
+        Frames(15);
+        ASSERT_NE(Current<C_Replay>(), nullptr);
+    }
+};
+
+}  // namespace
+
+TEST_F(ReplayBrowserTest, PagesWrapAndTheBrowserReopensWhereItWasLeft) {
+    WriteReplay(93, 0, 1, {1});
+    OpenBrowser();
+    Frames(99);
+    EXPECT_TRUE(Shows("■考察"));
+    EXPECT_TRUE(Shows("01 / 10"));
+    EXPECT_TRUE(Shows("－－－－－－－－－－"));
+    Press(key::kLeft);  // from the first page to the tenth
+    Frames(99);
+    EXPECT_TRUE(Shows("10 / 10"));
+    EXPECT_TRUE(Shows("90"));
+    EXPECT_TRUE(Shows("99"));
+    EXPECT_TRUE(Shows("1,234,567"));
+    EXPECT_TRUE(Shows("狂気"));
+    Press(key::kRight);  // and on to the first again
+    EXPECT_TRUE(Shows("01 / 10"));
+    EXPECT_TRUE(Shows("00"));
+
+    PressEach({key::kRight, key::kRight, key::kRight, key::kDown, key::kDown, key::kDown, key::kDown});
+    Press(key::kX);
+    ASSERT_NE(Current<C_Menu>(), nullptr);
+    EXPECT_EQ(menuSystem.startX + menuSystem.deltaX, 400);  // the background back to the centre
+    Press(key::kZ);
+    ASSERT_NE(Current<C_Replay>(), nullptr);
+    EXPECT_TRUE(Shows("04 / 10"));
+    EXPECT_TRUE(BoxAroundRow(4));
+}
+
+TEST_F(ReplayBrowserTest, SavingOverwritesWithoutAskingAndCanFillSeveralSlots) {
+    WriteReplay(5, 1, 2, {});
+    PlayIntoSavingBrowser();
+    EXPECT_TRUE(Shows("■軌跡保存"));
+    PressEach({key::kDown, key::kDown, key::kDown, key::kDown, key::kDown, key::kZ});
+    ExpectCurrent<C_Replay>();
+    PressEach({key::kDown, key::kZ});
+    ExpectCurrent<C_Replay>();
+    for (int slot : {5, 6}) {
+        ReplayHeader header{};
+        LoadReplayHeader(header, slot);
+        EXPECT_EQ(header.format, kReplayFormat) << slot;
+        EXPECT_EQ(header.playMode, 0) << slot;  // the game just played, not the old file
+        EXPECT_EQ(header.randomSeed, randomSeed) << slot;
+        EXPECT_EQ(header.stageRecords[1].stage, 1) << slot;
+    }
+    EXPECT_FALSE(std::filesystem::exists(ReplaySlotPath(7)));
+    Press(key::kX);
+    Frames(95);
+    ExpectCurrent<C_Title>();
+}
+
+TEST_F(ReplayBrowserTest, OnlyMainGameReplaysChooseTheirStageAndOnlyARecordedOne) {
+    struct Case {
+        int mode, startStage;
+        std::initializer_list<int> recorded;
+        std::vector<int> keys;  // in the details, before decide
+        int code;               // of the transition scheduled, 0 for none
+        int stage;
+    };
+    const Case cases[] = {
+        {1, 3, {}, {key::kDown}, 2, 3},                            // practice: its own stage
+        {4, 8, {}, {key::kUp}, 5, 7},                              // purple wing plays stage 8 (handed on as 7)
+        {0, 1, {1, 2}, {key::kDown}, 1, 2},                        // the main game's second chapter
+        {0, 1, {1, 2}, {key::kDown, key::kDown}, 0, 0},            // the third was never played
+    };
+    for (const Case& c : cases) {
+        WriteReplay(0, c.mode, c.startStage, c.recorded);
+        pendingTransition = PendingTransition{};
+        OpenBrowser();
+        Press(key::kZ);
+        ASSERT_NE(Current<C_ReplayCheck>(), nullptr);
+        Frames(99);
+        EXPECT_TRUE(Shows("■考察詳細"));
+        EXPECT_TRUE(Shows("名前　　　　　"));  // no name was registered
+        EXPECT_TRUE(Shows("難易度　　　　狂気"));
+        EXPECT_TRUE(Shows("最終得点　　　1,234,567"));
+        PressEach(c.keys);
+        Press(key::kZ);
+        EXPECT_EQ(pendingTransition.code, c.code) << c.mode;
+        if (c.code == 0) continue;
+        EXPECT_EQ(pendingTransition.stage, c.stage) << c.mode;
+        EXPECT_EQ(pendingTransition.replaySlot, 0);
+        Frames(90);
+        EXPECT_TRUE(replayPlayback);
+        EXPECT_EQ(stageIndex, c.mode == 4 ? 8 : c.stage) << c.mode;
+        gameInProgress = false;
+    }
+}
+
+TEST_F(ReplayBrowserTest, ASavedGameIsWatchedFromTheBrowserToItsResultAndTheTitle) {
+    PlayIntoSavingBrowser();
+    const int seed = randomSeed;
+    Press(key::kZ);  // slot 00
+    Press(key::kX);
+    Frames(95);
+    ExpectCurrent<C_Title>();
+    Press(key::kZ);
+    PressEach({key::kLeft, key::kLeft, key::kZ});  // "■考察"
+    ASSERT_NE(Current<C_Replay>(), nullptr);
+    Press(key::kZ);
+    ASSERT_NE(Current<C_ReplayCheck>(), nullptr);
+    Press(key::kZ);
+    Frames(90);
+    ASSERT_TRUE(gameInProgress);
+    EXPECT_TRUE(replayPlayback);
+    EXPECT_EQ(randomSeed, seed);
+    EXPECT_EQ(lives, 2);  // those the chapter began with
+
+    Frames(40);
+    LoseLastLife();
+    Frames(152);
+    ExpectCurrent<C_Result>();
+    Frames(51);
+    Press(key::kZ);
+    Frames(51);
+    EXPECT_EQ(pendingTransition.code, kTransitionTitle);
+    Frames(91);
+    ExpectCurrent<C_Title>();
+}

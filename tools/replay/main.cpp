@@ -1,0 +1,203 @@
+// zeltavo-replay: reads, checks and records replay files without a window.
+#include <CLI/CLI.hpp>
+#include <cinttypes>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "replay_info.h"
+#include "replay_playback.h"
+#include "tool_session.h"
+#include "world/input_streams.h"
+#include "world/replay_file.h"
+
+namespace {
+
+constexpr int kExitDesync = 1;
+constexpr int kExitUnreadable = 2;
+
+struct SessionFlags {
+    std::string data, settings;
+    int maxFrames = 200000;
+};
+
+void AddSessionFlags(CLI::App& command, SessionFlags& flags) {
+    command.add_option("--data", flags.data, "folder of the game data (default: ./data, else the build's)");
+    command.add_option("--settings", flags.settings, "settings file to play with, read only (default: a fresh record)")
+        ->check(CLI::ExistingFile);
+    command.add_option("--max-frames", flags.maxFrames, "give up after this many frames")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+}
+
+std::string Absolute(const std::string& path) {
+    return path.empty() ? path : std::filesystem::absolute(path).string();
+}
+
+bool StartSession(ToolSession& session, const SessionFlags& flags) {
+    std::string error;
+    SystemData settings;
+    if (!ToolSettings(Absolute(flags.settings), settings, error)) {
+        std::fprintf(stderr, "zeltavo-replay: %s\n", error.c_str());
+        return false;
+    }
+    const std::filesystem::path data = flags.data.empty() ? ToolSession::DefaultDataDir() : std::filesystem::path(Absolute(flags.data));
+    if (!session.Start(data, settings, error)) {
+        std::fprintf(stderr, "zeltavo-replay: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
+const char* ReadProblem(ReplayLoad result) {
+    return result == ReplayLoad::kMissing ? "cannot be opened" : "is not a readable replay";
+}
+
+int RunInfo(const std::vector<std::string>& files, bool json) {
+    int status = 0;
+    nlohmann::json all = nlohmann::json::array();
+    for (const std::string& file : files) {
+        ReplayHeader header;
+        InputStreams streams;
+        const ReplayLoad result = ReadReplayFile(file, header, streams);
+        if (result != ReplayLoad::kRead) {
+            std::fprintf(stderr, "zeltavo-replay: %s %s\n", file.c_str(), ReadProblem(result));
+            status = kExitUnreadable;
+            continue;
+        }
+        if (json)
+            all.push_back(ReplayInfoJson(file, header, streams));
+        else
+            std::fputs(ReplayInfoText(file, header, streams).c_str(), stdout);
+    }
+    if (json) std::puts(all.dump(2, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+    return status;
+}
+
+void PrintStages(const GameRun& run) {
+    for (const StagePlayed& s : run.stages) {
+        const StageRecord& r = s.record;
+        std::printf("stage %d: %d frames, score %" PRId64 ", grade %d, hits %d, sakura %d, absorbed %d, destroyed %d, "
+                    "releases %d\n",
+                    s.stage, s.frames, r.score, r.grade, r.hitsTaken, r.sakura, r.absorbed, r.destroyed, r.releases);
+    }
+}
+
+int RunVerify(const std::string& file, int stage, bool digest, const SessionFlags& flags) {
+    ReplayHeader header;
+    InputStreams streams;
+    const std::string path = Absolute(file);
+    const ReplayLoad result = ReadReplayFile(path, header, streams);
+    if (result != ReplayLoad::kRead) {
+        std::fprintf(stderr, "zeltavo-replay: %s %s\n", file.c_str(), ReadProblem(result));
+        return kExitUnreadable;
+    }
+    ToolSession session;
+    if (!StartSession(session, flags)) return kExitUnreadable;
+    DigestSink sink;
+    if (digest) sink = [](const std::string& line) { std::puts(line.c_str()); };
+    const GameRun run = PlayBackReplay(path, header, stage, flags.maxFrames, sink);
+    PrintStages(run);
+    std::printf("total %" PRId64 " (the file says %" PRId64 ")\n", run.total, header.totalScore);
+    if (!run.ended) {
+        std::fprintf(stderr, "zeltavo-replay: %s: desync, the game had not ended after %lld frames\n", file.c_str(),
+                     run.loopFrames);
+        return kExitDesync;
+    }
+    if (run.total != header.totalScore) {
+        std::fprintf(stderr, "zeltavo-replay: %s: desync, the total differs from the file's\n", file.c_str());
+        return kExitDesync;
+    }
+    return 0;
+}
+
+void StampNow(ReplayHeader& header) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const std::int32_t date[6] = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                                  local.tm_hour,        local.tm_min,     local.tm_sec};
+    std::copy(std::begin(date), std::end(date), header.date);
+}
+
+int RunRecord(const std::string& scriptFile, const std::string& out, RecordSetup setup, const SessionFlags& flags) {
+    std::ifstream in(scriptFile);
+    if (!in) {
+        std::fprintf(stderr, "zeltavo-replay: %s cannot be opened\n", scriptFile.c_str());
+        return kExitUnreadable;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<ScriptStep> steps;
+    std::string error;
+    if (!ParseRecordScript(text.str(), steps, error)) {
+        std::fprintf(stderr, "zeltavo-replay: %s: %s\n", scriptFile.c_str(), error.c_str());
+        return kExitUnreadable;
+    }
+    const std::string outPath = Absolute(out);
+    ToolSession session;
+    if (!StartSession(session, flags)) return kExitUnreadable;
+    setup.maxFrames = flags.maxFrames;
+    ReplayHeader header;
+    const GameRun run = RecordScriptedGame(steps, setup, header);
+    if (!run.ended) {
+        std::fprintf(stderr, "zeltavo-replay: %s: the game had not ended after %lld frames; nothing written\n",
+                     scriptFile.c_str(), run.loopFrames);
+        return kExitDesync;
+    }
+    StampNow(header);
+    if (!SaveReplayFile(header, inputStreams, outPath)) return kExitDesync;
+    PrintStages(run);
+    std::printf("total %" PRId64 ", written to %s\n", run.total, out.c_str());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Reads, checks and records ZeltavoMirabreth replays without a window.", "zeltavo-replay"};
+    app.require_subcommand(1);
+
+    CLI::App* info = app.add_subcommand("info", "print the header and stage blocks of replay files");
+    std::vector<std::string> infoFiles;
+    bool json = false;
+    info->add_option("FILE", infoFiles, "replay files")->required();
+    info->add_flag("--json", json, "print JSON instead of text");
+
+    CLI::App* verify = app.add_subcommand(
+        "verify", "play a replay back as the game would and check that it ends as saved (exit 0), "
+                  "desyncs (1) or cannot be read (2)");
+    std::string verifyFile;
+    int stage = 0;
+    bool digest = false;
+    SessionFlags verifyFlags;
+    verify->add_option("FILE", verifyFile, "replay file")->required();
+    verify->add_option("--stage", stage, "chapter to start a main-game replay from (default: its start)")
+        ->check(CLI::Range(1, 9));
+    verify->add_flag("--digest", digest, "print a digest of the game state every 60 game frames");
+    AddSessionFlags(*verify, verifyFlags);
+
+    CLI::App* record = app.add_subcommand(
+        "record", "play a main game from a script of 'FRAME MASK' lines (stage frame, 13-bit game-input mask, "
+                  "held until the next line; the pause bit 512 is ignored) and write its replay once the game ends");
+    std::string script, out;
+    RecordSetup setup;
+    SessionFlags recordFlags;
+    record->add_option("--script", script, "script file")->required();
+    record->add_option("--out", out, "replay file to write")->required();
+    record->add_option("--difficulty", setup.difficulty, "0, 1 or 2")->check(CLI::Range(0, 2))->capture_default_str();
+    record->add_option("--lives", setup.lives, "starting lives, 99 for unlimited")
+        ->check(CLI::Range(0, 99))
+        ->capture_default_str();
+    record->add_option("--seed", setup.seed, "random seed (default: drawn as the game draws it)")
+        ->check(CLI::Range(0, 99999));
+    AddSessionFlags(*record, recordFlags);
+
+    CLI11_PARSE(app, argc, argv);
+    if (*info) return RunInfo(infoFiles, json);
+    if (*verify) return RunVerify(verifyFile, stage, digest, verifyFlags);
+    return RunRecord(script, out, setup, recordFlags);
+}

@@ -1,0 +1,76 @@
+#include "tool_session.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "app/frame_pacing.h"
+#include "app/input.h"
+#include "app/platform/headless/headless.h"
+#include "app/platform/headless/scripted_input.h"
+#include "app/platform/window.h"
+#include "app/shell/game_main.h"
+
+#ifndef ZELTAVO_BUILT_DATA_DIR
+#define ZELTAVO_BUILT_DATA_DIR ""
+#endif
+
+ToolSession::~ToolSession() {
+    if (started_) plat::End();
+    std::error_code ec;
+    if (!previous_.empty()) std::filesystem::current_path(previous_, ec);
+    if (!scratch_.empty()) std::filesystem::remove_all(scratch_, ec);
+}
+
+std::filesystem::path ToolSession::DefaultDataDir() {
+    std::error_code ec;
+    if (std::filesystem::is_directory("data", ec)) return std::filesystem::absolute("data");
+    const std::filesystem::path built = ZELTAVO_BUILT_DATA_DIR;
+    if (!built.empty() && std::filesystem::is_directory(built, ec)) return built;
+    return {};
+}
+
+bool ToolSession::Start(const std::filesystem::path& dataDir, const SystemData& from, std::string& error) {
+    std::error_code ec;
+    if (dataDir.empty() || !std::filesystem::is_directory(dataDir, ec)) {
+        error = "no game data found (" + dataDir.string() + "); give it with --data DIR";
+        return false;
+    }
+    std::string pattern = (std::filesystem::temp_directory_path() / "zeltavo-replay-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        error = "cannot make a scratch folder under " + std::filesystem::temp_directory_path().string();
+        return false;
+    }
+    scratch_ = pattern;
+    std::filesystem::create_directory_symlink(std::filesystem::absolute(dataDir), scratch_ / "data", ec);
+    if (ec) {
+        error = "cannot link the game data into " + scratch_.string() + ": " + ec.message();
+        return false;
+    }
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(scratch_);
+
+    // The key assignment read at program start is the player's: it is
+    // neither used nor written back.
+    input.ForgetFile();
+    input.config = DefaultKeyConfig();
+    settings = from;
+    systemData = &settings;
+    ResetFramePacing(frameRateMeter, systemData);
+    plat::headless::Reset();
+    plat::headless::SetQuiet(true);
+    if (!StartPlatform()) {
+        error = "the headless platform did not start";
+        return false;
+    }
+    started_ = true;
+    StartGameSystems(settings);
+    return true;
+}
+
+bool ToolSettings(const std::string& path, SystemData& settings, std::string& error) {
+    FillDefaultSystemData(settings);
+    if (path.empty()) return true;
+    if (LoadSystemData(settings, path.c_str())) return true;
+    error = path + ": cannot be read as a settings file";
+    return false;
+}
