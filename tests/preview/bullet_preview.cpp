@@ -13,6 +13,7 @@
 #include "app/platform/window.h"
 #include "app/shell/game_main.h"
 #include "app/system_data.h"
+#include "enemies/backgrounds.h"
 #include "enemies/bullet_spawns.h"
 #include "enemies/enemy.h"
 #include "scenes/menu_system.h"
@@ -46,6 +47,8 @@ void SpawnTarget() {
 void EmitterStep(int) {
     const int f = frameCounter;
     if (f == 1) {
+        // A dark backdrop, on which the additive release shots show.
+        StartSpellBackground(0.5, 1);
         SpawnTarget();
         BeginCommandList(kBounceList);
         AddListBounceCommand(kBounceList, 2);
