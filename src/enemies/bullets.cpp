@@ -38,7 +38,13 @@ void Steer(C_BulletObj& b) {
     if (b.aux1 == 0 && b.aux2 == 0) return;
     b.angle += b.aux2;
     b.speed += b.aux1;
-    SetHeading(b);
+    if (b.angle != b.steeredAngle) {
+        b.steeredAngle = b.angle;
+        b.steeredCos = std::cos(b.angle * kDegToRad);
+        b.steeredSin = std::sin(b.angle * kDegToRad);
+    }
+    b.vx = b.steeredCos * b.speed;
+    b.vy = b.steeredSin * b.speed;
 }
 
 void StartBouncing(C_ObjBase& object, int bounces) {
@@ -98,6 +104,9 @@ void C_BulletObj::Kill() {
     bounces = 0;
     fading = expanding = noScore = false;
     owner = nullptr;
+    steeredAngle = 0;
+    steeredCos = 1;
+    steeredSin = 0;
     moveRoutine = MoveBullet;
     drawRoutine = DrawBullet;
 }

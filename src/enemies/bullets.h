@@ -33,6 +33,10 @@ public:
     C_ObjBase* owner = nullptr;  // never absorbed by this object
     Routine moveRoutine = nullptr;
     Routine drawRoutine = nullptr;
+
+    // The direction of the last steering step, kept because an accelerating
+    // bullet keeps its angle frame after frame.
+    double steeredAngle = 0, steeredCos = 1, steeredSin = 0;
 };
 
 class C_Bullet : public C_MasterBase<C_BulletObj, kBulletCapacity> {};

@@ -14,23 +14,6 @@ double AngleToPlayer(const C_ObjBase& o) {
     return std::atan2(*playerPos.y - o.y, *playerPos.x - o.x) * kRadToDeg;
 }
 
-bool HitTest(double ax, double ay, HitArea a, double bx, double by, HitArea b) {
-    if (a.w == 0) return false;
-    if (a.h == 0 && b.h == 0) {
-        // Whole pixels, as integers would give, without overflowing far away.
-        const double dx = std::trunc(ax - bx);
-        const double dy = std::trunc(ay - by);
-        const double reach = a.w + b.w;
-        return dx * dx + dy * dy <= reach * reach;
-    }
-    return std::fabs(ax - bx) < a.w + b.w && std::fabs(ay - by) < a.h + b.h;
-}
-
-bool IsOutsideField(const C_ObjBase& o, int k) {
-    const int m = o.hitW * k;
-    return o.x < kFieldLeft - m || o.x > kFieldRight + m || o.y < kFieldTop - m || o.y > kFieldBottom + m;
-}
-
 namespace {
 
 struct Velocity {

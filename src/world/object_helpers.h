@@ -1,6 +1,8 @@
 #pragma once
 // Geometry and randomness shared by all object code. Every trajectory takes
 // π as 3.1415, so these factors are part of what a replay reproduces.
+#include <cmath>
+
 #include "obj_base.h"
 
 constexpr double kPi = 3.1415;
@@ -23,10 +25,23 @@ double RandomRange(double a, double b);
 // Degrees from the object to the player, -180..180.
 double AngleToPlayer(const C_ObjBase& object);
 // Two circles compare whole-pixel distances; anything else is a box test.
-// An `a` of width 0 never hits.
-bool HitTest(double ax, double ay, HitArea a, double bx, double by, HitArea b);
+// An `a` of width 0 never hits. Inline: collision passes call it per object.
+inline bool HitTest(double ax, double ay, HitArea a, double bx, double by, HitArea b) {
+    if (a.w == 0) return false;
+    if (a.h == 0 && b.h == 0) {
+        // Whole pixels, as integers would give, without overflowing far away.
+        const double dx = std::trunc(ax - bx);
+        const double dy = std::trunc(ay - by);
+        const double reach = a.w + b.w;
+        return dx * dx + dy * dy <= reach * reach;
+    }
+    return std::fabs(ax - bx) < a.w + b.w && std::fabs(ay - by) < a.h + b.h;
+}
 // Beyond the field by more than hitW × k on any side.
-bool IsOutsideField(const C_ObjBase& object, int k);
+inline bool IsOutsideField(const C_ObjBase& o, int k) {
+    const int m = o.hitW * k;
+    return o.x < kFieldLeft - m || o.x > kFieldRight + m || o.y < kFieldTop - m || o.y > kFieldBottom + m;
+}
 // Velocity straight at (targetX, targetY) at the object's speed; straight
 // down when the object stands on the target.
 void AimAt(C_ObjBase& object, double targetX, double targetY);

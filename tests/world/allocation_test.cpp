@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <new>
 
+#include "app/platform/random.h"
+#include "enemies/bullet_spawns.h"
+#include "enemies/bullets.h"
+#include "enemies/enemy_hooks.h"
 #include "world/process_list.h"
 #include "world_fixture.h"
 
@@ -51,6 +55,55 @@ TEST_F(AllocationTest, SpawningAndDyingAtFullLoadAllocateNothing) {
     const long made = allocations - before;
     EXPECT_EQ(made, 0);
     EXPECT_GT(ProcessCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+struct BulletEater : C_ObjBase {
+    bool Update() override { return alive; }
+    void Draw() override {}
+    void Kill() override { ResetObjBase(*this); }
+};
+
+// Bullets reuse their slots' command arrays once they have grown; the
+// collision passes of the player and of a bullet eater allocate nothing.
+TEST_F(AllocationTest, BulletsAtFullLoadAndTheirCollisionPassesAllocateNothing) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "allocations are not counted under the address sanitizer";
+#endif
+    InstallEnemyHooks();
+    player.x = 400;
+    player.y = 300;
+    RegisterProcess(&player);
+    BeginCommandList(1);
+    AddListSpeedCommand(1, 5, 2);
+    AddListAccelCommand(1, 8, 0.05);
+    AddListSpawnCommand(1, 12, 2, 4, OPPOSITE_COLOUR, true, AIM_AT_PLAYER, 2, 10);
+    auto fill = [] {
+        int slot;
+        while ((slot = SpawnBullet(4, 30, 15, 200 + plat::Random(400), 40 + plat::Random(500), plat::Random(359),
+                                   2, plat::Random(1))) != -1)
+            AttachCommandList(slot, 1);
+    };
+    BulletEater eater;
+    eater.x = 300;
+    eater.y = 200;
+    eater.hitW = 30;
+    fill();  // every slot's command array grows once here
+    for (int frame = 0; frame < 30; ++frame) UpdateAllProcesses();
+
+    const long before = allocations;
+    for (int round = 0; round < 3; ++round) {
+        fill();
+        for (int frame = 0; frame < 30; ++frame) {
+            TestBulletsAgainst(eater, nullptr, true);
+            UpdateAllProcesses();
+        }
+    }
+    EXPECT_EQ(allocations - before, 0);
+    EXPECT_GT(currentRecord.absorbed, 0);  // the player's passes did absorb
 }
 
 }  // namespace

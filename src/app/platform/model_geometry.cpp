@@ -115,9 +115,9 @@ struct Lighting {
 
 float Clamp01(float v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
 
-// The corner's colour: glow, then the point light on the face's front side,
-// then the fog over it all.
-void Shade(ClipVertex& out, V3 world, V3 front, const MqoMaterial* material, const Lighting& light,
+// The corner's colour: glow, then the point light on the side `normal`
+// faces, then the fog over it all.
+void Shade(ClipVertex& out, V3 world, V3 normal, const MqoMaterial* material, const Lighting& light,
            const View3D& view, float opacity) {
     static const MqoMaterial kPlain;
     const MqoMaterial& m = material ? *material : kPlain;
@@ -127,7 +127,7 @@ void Shade(ClipVertex& out, V3 world, V3 front, const MqoMaterial* material, con
     if (distance <= light.range) {
         const float denominator = light.atten[0] + light.atten[1] * distance + light.atten[2] * distance * distance;
         const float falloff = denominator > 1e-6f ? 1.0f / denominator : 1e6f;
-        const float facing = distance > 0 ? std::max(0.0f, Dot(front, toLight) / distance) : 1.0f;
+        const float facing = distance > 0 ? std::max(0.0f, Dot(normal, toLight) / distance) : 1.0f;
         strength += falloff * (m.ambient * kLightAmbient + m.diffuse * facing);
     }
     float fog = 1;
@@ -217,15 +217,17 @@ void BuildModelGeometry(int handle, std::vector<ScreenTriangle>& out) {
             if (hidden) continue;
             // The corners run clockwise seen from the front, so the cross
             // product of the edges points to the back.
-            V3 back = Cross(Sub(w[i1], w[i0]), Sub(w[i2], w[i0]));
-            if (Dot(Sub(camera.eye, w[i0]), back) >= 0 || !Normalize(back)) continue;
-            const V3 front{-back.x, -back.y, -back.z};
+            const V3 back = Cross(Sub(w[i1], w[i0]), Sub(w[i2], w[i0]));
+            if (Dot(Sub(camera.eye, w[i0]), back) >= 0) continue;
             const MqoMaterial* material =
                 triangle.material >= 0 && triangle.material < static_cast<int>(materials.size())
                     ? &materials[triangle.material]
                     : nullptr;
-            for (int k = 0; k < 3; ++k)
-                Shade(corners[k], w[triangle.vertex[k]], front, material, light, view, model->opacity);
+            for (int k = 0; k < 3; ++k) {
+                const float* n = triangle.normal[k];
+                const V3 normal = rotation.Apply({n[0], n[1], n[2]});
+                Shade(corners[k], w[triangle.vertex[k]], normal, material, light, view, model->opacity);
+            }
 
             const float cx = (corners[0].x + corners[1].x + corners[2].x) / 3;
             const float cy = (corners[0].y + corners[1].y + corners[2].y) / 3;

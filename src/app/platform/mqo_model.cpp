@@ -254,6 +254,14 @@ private:
                 const Token value = lex_.Next();
                 ok = ToLong(value, visible) || Fail(value, "visible needs a number");
                 object.visible = visible != 0;
+            } else if (token.text == "shading") {
+                long shading = 0;
+                const Token value = lex_.Next();
+                ok = ToLong(value, shading) || Fail(value, "shading needs a number");
+                object.smooth = shading != 0;
+            } else if (token.text == "facet") {
+                const Token value = lex_.Next();
+                ok = ToFloat(value, object.facetDegrees) || Fail(value, "facet needs a number");
             } else {
                 ok = SkipStatement(token);
             }
@@ -343,7 +351,10 @@ private:
 bool ParseMqo(std::string_view text, MqoModel& model, std::string& error) {
     model = MqoModel{};
     error.clear();
-    if (Parser(text, model, error).Run()) return true;
+    if (Parser(text, model, error).Run()) {
+        for (MqoObject& object : model.objects) ComputeCornerNormals(object);
+        return true;
+    }
     model = MqoModel{};
     return false;
 }

@@ -22,11 +22,17 @@ struct MqoTriangle {
     int vertex[3] = {};        // into the object's vertices
     float uv[3][2] = {};
     int material = -1;         // into the model's materials; -1 = none
+    // Unit normal on the front side at each corner: the face's own, or on a
+    // smooth object the mean of the faces around the corner that meet it at
+    // no more than the facet angle. Zero for a degenerate face.
+    float normal[3][3] = {};
 };
 
 struct MqoObject {
     std::string name;
     bool visible = true;
+    bool smooth = false;        // shaded smoothly across edges flatter than the facet angle
+    float facetDegrees = 59.5f;
     std::vector<MqoVertex> vertices;
     std::vector<MqoTriangle> triangles;
 };
@@ -38,6 +44,8 @@ struct MqoModel {
 
 // False with a one-line reason (and the line it was found on) in `error` when
 // the text is not a complete, consistent model.
+// Fills the corner normals from the faces (ParseMqo does this for its objects).
 bool ParseMqo(std::string_view text, MqoModel& model, std::string& error);
+void ComputeCornerNormals(MqoObject& object);
 
 }  // namespace plat

@@ -1,0 +1,69 @@
+// One frame of the first stage's 3-D scenery through the headless backend's
+// geometry path (transform, light, fog, clipping, sorting), at stage frames
+// chosen for their load: 2500 puts the most triangles on screen (the camera
+// high over forest and clouds), 4150 lists the most models (forest, veil, a
+// tunnel fading out and a cloud bank listed three times).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/models.h"
+#include "app/platform/headless/headless.h"
+#include "enemies/chapter1_scenery.h"
+#include "world/process_list.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void LoadSceneryModels() {
+    const fs::path folder = fs::temp_directory_path() / "zeltavo_bench_scenery";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::create_directory_symlink(ZELTAVO_BENCH_DATA_DIR, folder / "data");
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder);
+    plat::headless::Reset();
+    LoadModels();
+    fs::current_path(previous);
+    fs::remove_all(folder);
+}
+
+void RunStageTo(int target) {
+    ClearAllProcesses();
+    double rollAngle = 0;
+    for (int frame = 0; frame <= target; ++frame) {
+        chapter1::SceneryStep(frame, rollAngle);
+        if (frame == 500) frame = 950;
+        UpdateAllProcesses();
+        UpdateCamera3D();
+    }
+}
+
+void BM_DrawChapter1Scenery(benchmark::State& state) {
+    LoadSceneryModels();
+    RunStageTo(static_cast<int>(state.range(0)));
+    long triangles = 0, models = 0;
+    for (auto _ : state) {
+        plat::headless::ClearDrawLog();
+        DrawAllProcesses();
+        state.PauseTiming();
+        triangles = models = 0;
+        for (const plat::headless::DrawCall& call : plat::headless::DrawLog()) {
+            if (call.op != "model") continue;
+            triangles += call.triangles;
+            ++models;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["models"] = static_cast<double>(models);
+    state.counters["triangles"] = static_cast<double>(triangles);
+    state.counters["per_triangle"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(triangles),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ClearAllProcesses();
+}
+BENCHMARK(BM_DrawChapter1Scenery)->Arg(100)->Arg(2500)->Arg(2800)->Arg(4150)->Arg(8450)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
