@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/platform/headless/headless.h"
+#include "app/platform/image.h"
+#include "app/png_fixture.h"
 #include "app/platform/model.h"
 #include "app/platform/model_geometry.h"
 #include "common/temp_folder.h"
@@ -190,6 +192,31 @@ TEST_F(ModelGeometry, ACameraThatLooksNowhereDrawsNothing) {
     plat::SetCameraPositionAndTargetAndUp({0, 0, 0}, {0, 0, 0}, {0, 1, 0});
     EXPECT_TRUE(Draw(handle).empty());
     EXPECT_TRUE(Draw(-1).empty());
+}
+
+TEST_F(ModelGeometry, BillboardsShrinkWithDistanceAndStopAtThePlanes) {
+    const std::filesystem::path png = folder_.Path() / "b.png";
+    WritePngHeader(png.string(), 32, 16);
+    const int picture = plat::LoadImage(png.string().c_str());
+    ASSERT_GT(picture, 0);
+    struct Case {
+        float z;
+        bool drawn;
+    };
+    for (const Case c : {Case{100, true}, Case{400, true}, Case{0.5f, false}, Case{1500, false}}) {
+        SCOPED_TRACE(c.z);
+        plat::headless::ClearDrawLog();
+        plat::DrawBillboard3D({10, 0, c.z}, 0.5f, 0.5f, 64, 0.25f, picture, true);
+        const auto& log = plat::headless::DrawLog();
+        ASSERT_EQ(log.size(), c.drawn ? 1u : 0u);
+        if (!c.drawn) continue;
+        EXPECT_NEAR(log[0].x, plat::kViewCentreX + plat::kFocalLength * 10 / c.z, 1e-3);
+        EXPECT_NEAR(log[0].y, plat::kViewCentreY, 1e-3);
+        EXPECT_NEAR(log[0].scale * 32, 64 * plat::kFocalLength / c.z, 1e-3);  // 64 units wide
+        EXPECT_DOUBLE_EQ(log[0].x2, 16);
+        EXPECT_DOUBLE_EQ(log[0].y2, 8);
+        EXPECT_DOUBLE_EQ(log[0].angle, 0.25f);
+    }
 }
 
 }  // namespace
