@@ -115,14 +115,19 @@ TEST_F(ModelGeometry, NearAndFarPlanesCutWithoutFlipping) {
     // A floor from behind the eye to beyond the far plane, seen from above.
     const std::string floor =
         "Metasequoia Document\nFormat Text Ver 1.0\nObject \"f\" {\nvertex 4 {\n-50 -10 -500\n-50 -10 2000\n"
-        "50 -10 2000\n50 -10 -500\n}\nface 1 {\n4 V(0 3 2 1)\n}\n}\nEof\n";
+        "50 -10 2000\n50 -10 -500\n}\nface 1 {\n4 V(0 3 2 1) UV(0 0 1 0 1 1 0 1)\n}\n}\nEof\n";
     const int handle = Load(floor);
     plat::SetCameraNearFar(5, 1000);
     const std::vector<ScreenTriangle> triangles = Draw(handle);
     ASSERT_FALSE(triangles.empty());
     const float sign = Winding(triangles[0]);
+    float nearestV = 1, farthestV = 0;  // v runs from 0 at z = −500 to 1 at z = 2000
     for (const ScreenTriangle& t : triangles) {
         EXPECT_GT(Winding(t) * sign, 0);
+        for (const auto& v : t.corner) {
+            nearestV = std::min(nearestV, v.v);
+            farthestV = std::max(farthestV, v.v);
+        }
         for (const auto& v : t.corner) {
             EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
             // Below the horizon and no lower than the near plane lets it reach.
@@ -130,6 +135,8 @@ TEST_F(ModelGeometry, NearAndFarPlanesCutWithoutFlipping) {
             EXPECT_LE(v.y, plat::kViewCentreY + plat::kFocalLength * 10 / 5 + 1e-2);
         }
     }
+    EXPECT_NEAR(nearestV, 505.0f / 2500, 1e-4);
+    EXPECT_NEAR(farthestV, 1500.0f / 2500, 1e-4);
 }
 
 TEST_F(ModelGeometry, FarthestFirstUnlessTheDepthTestIsOff) {
