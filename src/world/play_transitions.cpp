@@ -77,9 +77,9 @@ void EnterMode(int mode, int stage) {
                 // Earlier chapters keep the replay's figures.
                 lives = stageRecords[stageIndex].livesAtStageStart;
                 std::fill(stageRecords + stageIndex, stageRecords + kStageRecords, StageRecord{});
-            } else {
-                currentRecord.livesAtStageStart = lives;
             }
+            // A playback files the same record as the game it replays.
+            currentRecord.livesAtStageStart = lives;
             break;
         case kPractice:
             ClearStageRecords();

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/platform/headless/headless.h"
+#include "app/platform/image.h"
+#include "app/png_fixture.h"
 #include "app/platform/model.h"
 #include "app/platform/model_geometry.h"
 #include "common/temp_folder.h"
@@ -113,14 +115,19 @@ TEST_F(ModelGeometry, NearAndFarPlanesCutWithoutFlipping) {
     // A floor from behind the eye to beyond the far plane, seen from above.
     const std::string floor =
         "Metasequoia Document\nFormat Text Ver 1.0\nObject \"f\" {\nvertex 4 {\n-50 -10 -500\n-50 -10 2000\n"
-        "50 -10 2000\n50 -10 -500\n}\nface 1 {\n4 V(0 3 2 1)\n}\n}\nEof\n";
+        "50 -10 2000\n50 -10 -500\n}\nface 1 {\n4 V(0 3 2 1) UV(0 0 1 0 1 1 0 1)\n}\n}\nEof\n";
     const int handle = Load(floor);
     plat::SetCameraNearFar(5, 1000);
     const std::vector<ScreenTriangle> triangles = Draw(handle);
     ASSERT_FALSE(triangles.empty());
     const float sign = Winding(triangles[0]);
+    float nearestV = 1, farthestV = 0;  // v runs from 0 at z = −500 to 1 at z = 2000
     for (const ScreenTriangle& t : triangles) {
         EXPECT_GT(Winding(t) * sign, 0);
+        for (const auto& v : t.corner) {
+            nearestV = std::min(nearestV, v.v);
+            farthestV = std::max(farthestV, v.v);
+        }
         for (const auto& v : t.corner) {
             EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
             // Below the horizon and no lower than the near plane lets it reach.
@@ -128,6 +135,8 @@ TEST_F(ModelGeometry, NearAndFarPlanesCutWithoutFlipping) {
             EXPECT_LE(v.y, plat::kViewCentreY + plat::kFocalLength * 10 / 5 + 1e-2);
         }
     }
+    EXPECT_NEAR(nearestV, 505.0f / 2500, 1e-4);
+    EXPECT_NEAR(farthestV, 1500.0f / 2500, 1e-4);
 }
 
 TEST_F(ModelGeometry, FarthestFirstUnlessTheDepthTestIsOff) {
@@ -190,6 +199,31 @@ TEST_F(ModelGeometry, ACameraThatLooksNowhereDrawsNothing) {
     plat::SetCameraPositionAndTargetAndUp({0, 0, 0}, {0, 0, 0}, {0, 1, 0});
     EXPECT_TRUE(Draw(handle).empty());
     EXPECT_TRUE(Draw(-1).empty());
+}
+
+TEST_F(ModelGeometry, BillboardsShrinkWithDistanceAndStopAtThePlanes) {
+    const std::filesystem::path png = folder_.Path() / "b.png";
+    WritePngHeader(png.string(), 32, 16);
+    const int picture = plat::LoadImage(png.string().c_str());
+    ASSERT_GT(picture, 0);
+    struct Case {
+        float z;
+        bool drawn;
+    };
+    for (const Case c : {Case{100, true}, Case{400, true}, Case{0.5f, false}, Case{1500, false}}) {
+        SCOPED_TRACE(c.z);
+        plat::headless::ClearDrawLog();
+        plat::DrawBillboard3D({10, 0, c.z}, 0.5f, 0.5f, 64, 0.25f, picture, true);
+        const auto& log = plat::headless::DrawLog();
+        ASSERT_EQ(log.size(), c.drawn ? 1u : 0u);
+        if (!c.drawn) continue;
+        EXPECT_NEAR(log[0].x, plat::kViewCentreX + plat::kFocalLength * 10 / c.z, 1e-3);
+        EXPECT_NEAR(log[0].y, plat::kViewCentreY, 1e-3);
+        EXPECT_NEAR(log[0].scale * 32, 64 * plat::kFocalLength / c.z, 1e-3);  // 64 units wide
+        EXPECT_DOUBLE_EQ(log[0].x2, 16);
+        EXPECT_DOUBLE_EQ(log[0].y2, 8);
+        EXPECT_DOUBLE_EQ(log[0].angle, 0.25f);
+    }
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 #include <cstdlib>
 #include <new>
 
+#include "app/models.h"
+#include "app/platform/headless/headless.h"
 #include "app/platform/random.h"
+#include "enemies/backgrounds.h"
 #include "enemies/bullet_spawns.h"
 #include "enemies/bullets.h"
+#include "enemies/camera3d.h"
 #include "enemies/enemy_hooks.h"
 #include "world/process_list.h"
 #include "world_fixture.h"
@@ -104,6 +108,49 @@ TEST_F(AllocationTest, BulletsAtFullLoadAndTheirCollisionPassesAllocateNothing) 
     }
     EXPECT_EQ(allocations - before, 0);
     EXPECT_GT(currentRecord.absorbed, 0);  // the player's passes did absorb
+}
+
+}  // namespace
+
+namespace {
+
+// Scenery placed again and again reuses model handles, and drawing it reuses
+// the geometry buffers once they have grown.
+TEST_F(AllocationTest, SceneryPlacedMovedAndDrawnAllocatesNothing) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "allocations are not counted under the address sanitizer";
+#endif
+    LoadModels();
+    ResetCamera3D();
+    SetCameraEye(0, 100, -100);
+    SetCameraTarget(0, 0, 0);
+    SetCameraUp(0, 1, 0);
+    SetCameraNearFar(1, 2000);
+    // Killed every frame and placed again once the kill has taken the
+    // objects off the list, so each stays listed once.
+    auto frame = [](int f) {
+        PlaceModel(4, 0, 0, 0, 0);
+        PlaceModel(5, 10, 0, -50, 0);
+        bg3DPool.slots[10].vz = -1;
+        bg3DPool.slots[10].wrapZ = 200;
+        PlaceModel(7, 20, 0, 0, 0);
+        if (f % 2) StartSpellBackground(3.0, f % 4 / 2);
+        UpdateAllProcesses();
+        UpdateCamera3D();
+        plat::headless::ClearDrawLog();
+        DrawAllProcesses();
+        for (C_BGObj_3D& o : bg3DPool.slots) o.Kill();
+        UpdateAllProcesses();
+    };
+    for (int f = 0; f < 30; ++f) frame(f);
+    const long before = allocations;
+    for (int f = 0; f < 200; ++f) frame(f);
+    EXPECT_EQ(allocations - before, 0);
+    EXPECT_EQ(ProcessCount(), 1);  // the spell background
+    int models = 0;
+    for (const auto& call : plat::headless::DrawLog()) models += call.op == "model";
+    EXPECT_GE(models, 2);
+    ClearAllProcesses();
 }
 
 }  // namespace

@@ -287,6 +287,7 @@ TEST_F(PlayStateTest, PlaybackFromChapterThreeKeepsTheEarlierChapters) {
     EXPECT_EQ(randomSeed, 4242);
     EXPECT_EQ(livesAtStart, 4);
     EXPECT_EQ(lives, 2);  // as chapter 3 began
+    EXPECT_EQ(currentRecord.livesAtStageStart, 2);  // filed as the recorded game filed it
     EXPECT_EQ(player.slowType, 1);
     EXPECT_EQ(TotalScore(), 1000 + 2000 + 9);  // chapters 1 and 2, plus the continues digit
     EXPECT_EQ(settings_.playCounts[2], 0);     // a replay is no play

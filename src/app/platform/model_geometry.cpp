@@ -163,6 +163,19 @@ std::uint64_t SortKey(float squaredDistance, std::uint32_t index) {
 
 }  // namespace
 
+bool ProjectPoint(Vec3f world, float* x, float* y, float* depth) {
+    const View3D& view = CurrentView3D();
+    Camera camera;
+    if (!MakeCamera(view, camera)) return false;
+    const V3 rel = Sub(Of(world), camera.eye);
+    const float z = Dot(rel, camera.forward);
+    if (!(z >= view.nearZ && z <= view.farZ)) return false;
+    *x = kViewCentreX + kFocalLength * Dot(rel, camera.right) / z;
+    *y = kViewCentreY - kFocalLength * Dot(rel, camera.up) / z;
+    *depth = z;
+    return true;
+}
+
 void BuildModelGeometry(int handle, std::vector<ScreenTriangle>& out) {
     out.clear();
     const ModelInstance* model = FindModel(handle);

@@ -40,6 +40,10 @@ struct ScreenTriangle {
     int material = -1;  // into the model's materials
 };
 
+// Where a world point lands on screen and how far ahead of the eye it is;
+// false behind the near plane, beyond the far plane or without a view.
+bool ProjectPoint(Vec3f world, float* x, float* y, float* depth);
+
 // The triangles of a model handle in drawing order, replacing `out`'s
 // content. Empty for an unknown handle, a transparent model or a camera whose
 // eye, target and up do not make a view.

@@ -28,4 +28,10 @@ void SetPointLight(Vec3f position, float range, float atten0, float atten1, floa
 // Draws a model handle (see model.h) with its position, rotation and opacity.
 void DrawModel(int handle);
 
+// A picture facing the camera at `position`, `size` world units wide, with
+// the point (cx, cy) of it (0..1 of its width and height) on the position,
+// turned by `angle` radians on screen; current blend mode and brightness.
+// Nothing is drawn outside the near and far planes.
+void DrawBillboard3D(Vec3f position, float cx, float cy, float size, float angle, int handle, bool transparent);
+
 }  // namespace plat

@@ -1,0 +1,232 @@
+// Games played from the menus with scripted keys, saved as replays and
+// played back twice, through the game loop and through zeltavo-replay: the
+// state digests of all three runs agree line by line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <sys/wait.h>
+
+#include "app/platform/headless/scripted_input.h"
+#include "scenes/boot_scenes.h"
+#include "scenes/game_end_dialogs.h"
+#include "scenes/game_link.h"
+#include "scenes/menu_fixture.h"
+#include "world/play_state.h"
+#include "world/replay_file.h"
+#include "world/state_digest.h"
+
+namespace {
+
+// Stage frame from which the keys are held.
+struct KeyStep {
+    int frame;
+    std::vector<int> keys;
+};
+
+struct ScriptedGame {
+    const char* what;
+    int difficulty, lives;
+    std::vector<KeyStep> steps;
+    int pauseAt;  // stage frame at which the viewer pauses for a while, -1 never
+    int slot;
+};
+
+constexpr int kCutFrames = 3000;  // a game that has not ended by then is saved there
+constexpr int kSwitchKey = 46;    // C
+
+struct Recorded {
+    bool ended = false;
+    int lastFrame = 0;
+    std::int64_t total = 0;
+    ReplayHeader header{};
+    std::vector<std::string> digests;
+};
+
+struct Outcome {
+    int status = -1;
+    std::vector<std::string> digests;
+    std::string totalLine;
+};
+
+// The tool's digest lines, its total line and its exit status.
+Outcome RunVerify(const std::string& file, int maxFrames) {
+    const std::string command = std::string(ZELTAVO_REPLAY_TOOL) + " verify " + file + " --digest --data " +
+                                ZELTAVO_TEST_DATA_DIR + " --max-frames " + std::to_string(maxFrames) + " 2>/dev/null";
+    Outcome out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char line[256];
+    while (std::fgets(line, sizeof line, pipe)) {
+        std::string text(line);
+        if (!text.empty() && text.back() == '\n') text.pop_back();
+        if (text.find(" digest ") != std::string::npos) out.digests.push_back(text);
+        if (text.rfind("total ", 0) == 0) out.totalLine = text;
+    }
+    const int status = pclose(pipe);
+    out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return out;
+}
+
+class ReplayScenario : public MenuTest {
+protected:
+    void HoldKeys(const std::vector<int>& keys, bool down) {
+        for (const int key : keys) plat::headless::SetKeyDown(key, down);
+    }
+    void KeysForFrame(const ScriptedGame& game) {
+        const std::vector<int>* held = nullptr;
+        for (const KeyStep& step : game.steps)
+            if (step.frame <= frameCounter) held = &step.keys;
+        for (const KeyStep& step : game.steps) HoldKeys(step.keys, false);
+        if (held) HoldKeys(*held, true);
+    }
+    void ToTitle() {
+        ScheduleTransition(kTransitionTitle, 0, 1, -1);
+        for (int i = 0; i < 200 && (gameInProgress || !Current<C_Title>() || pendingTransition.code != 0 ||
+                                    menuSystem.next != menuSystem.current);
+             ++i)
+            Frames(1);
+        ASSERT_NE(Current<C_Title>(), nullptr);
+        ASSERT_FALSE(gameInProgress);
+    }
+    // Title → main menu → "■本編" with the game's difficulty and lives → start.
+    void StartFromTheMenus(const ScriptedGame& game) {
+        Press(key::kZ);
+        ASSERT_NE(Current<C_Menu>(), nullptr);
+        Frames(30);
+        Press(key::kZ);
+        ASSERT_NE(Current<C_Game>(), nullptr);
+        for (int d = startChoices.gameDifficulty; d != game.difficulty; d += d < game.difficulty ? 1 : -1)
+            Press(d < game.difficulty ? key::kRight : key::kLeft);
+        Press(key::kDown);
+        for (int l = startChoices.gameLives; l != game.lives; l += l < game.lives ? 1 : -1)
+            Press(l < game.lives ? key::kRight : key::kLeft);
+        Press(key::kUp);
+        // Decide is also the forward shot: a game whose first step holds
+        // it keeps it held from the press on, into the stage's frame 0.
+        const bool shotAtEntry = !game.steps.empty() && game.steps[0].frame == 0 &&
+                                 std::count(game.steps[0].keys.begin(), game.steps[0].keys.end(), key::kZ) > 0;
+        plat::headless::SetKeyDown(key::kZ, true);
+        Frames(1);
+        plat::headless::SetKeyDown(key::kZ, shotAtEntry);
+        ASSERT_EQ(pendingTransition.code, kTransitionStartMain);
+        for (int i = 0; i < 200 && !gameInProgress; ++i) Frames(1);
+        ASSERT_TRUE(gameInProgress);
+        ASSERT_FALSE(replayPlayback);
+    }
+    // Pause over the frozen game, press the switch key during it and keep it
+    // held into the resumed game, then resume with the pause key.
+    void PauseAWhile() {
+        Press(key::kEsc);
+        ASSERT_EQ(menuSystem.overlayState, kOverlayPause);
+        Frames(20);
+        plat::headless::SetKeyDown(kSwitchKey, true);
+        Frames(10);
+        Press(key::kEsc);
+        for (int i = 0; i < 60 && menuSystem.overlayState != kOverlayNone; ++i) Frames(1);
+        ASSERT_EQ(menuSystem.overlayState, kOverlayNone);
+    }
+
+    Recorded Record(const ScriptedGame& game) {
+        Recorded r;
+        ToTitle();
+        StartFromTheMenus(game);
+        DigestTrail trail;
+        bool paused = false;
+        while (gameInProgress && frameCounter < kCutFrames) {
+            if (!paused && frameCounter == game.pauseAt) {
+                paused = true;
+                PauseAWhile();
+                continue;
+            }
+            KeysForFrame(game);
+            if (game.pauseAt >= 0 && paused && frameCounter < game.pauseAt + 30)
+                plat::headless::SetKeyDown(kSwitchKey, true);
+            r.lastFrame = frameCounter;
+            Frames(1);
+            const std::string line = trail.AfterFrame();
+            if (!line.empty()) r.digests.push_back(line);
+        }
+        plat::headless::ReleaseAllInput();
+        r.ended = !gameInProgress;
+        // A game cut short ends here as a chapter's end would end it, so that
+        // its header holds what a saved game's does (its stage's record).
+        if (!r.ended) menuSystem.RequestResult(kResultToContinue);
+        r.total = TotalScore();
+        // As the browser's save mode does it.
+        gameLink.saveReplay(r.header, game.slot);
+        return r;
+    }
+
+    std::vector<std::string> PlayBackInTheLoop(const Recorded& r, int slot, std::int64_t& total) {
+        ToTitle();
+        // As the replay's detail view starts it.
+        menuSystem.RequestGameStart(r.header.playMode, r.header.startStage, slot);
+        for (int i = 0; i < 200 && !gameInProgress; ++i) Frames(1);
+        EXPECT_TRUE(replayPlayback);
+        DigestTrail trail;
+        std::vector<std::string> digests;
+        while (gameInProgress && (r.ended || frameCounter <= r.lastFrame)) {
+            Frames(1);
+            const std::string line = trail.AfterFrame();
+            if (!line.empty()) digests.push_back(line);
+        }
+        total = TotalScore();
+        return digests;
+    }
+};
+
+TEST_F(ReplayScenario, RecordedGamesPlayBackAlikeInTheGameAndInTheTool) {
+    systemData->progress = 1;  // a player who has entered a name: the splash leads to the title
+    for (int i = 0; i < 600 && !Current<C_Title>(); ++i) Frames(1);
+    ASSERT_NE(Current<C_Title>(), nullptr);
+
+    const ScriptedGame games[] = {
+        {"idle on the last life", 1, 0, {}, -1, 0},
+        {"weaving and shooting", 2, 3,
+         {{0, {}},
+          {10, {key::kZ, key::kRight}},
+          {200, {key::kZ, key::kLeft, key::kUp}},
+          {420, {key::kZ, kSwitchKey}},
+          {426, {key::kZ, key::kLShift, key::kLeft}},
+          {700, {key::kX}},
+          {703, {key::kDown, 30}},
+          {1500, {key::kRight, key::kUp}},
+          {2100, {}}},
+         -1, 1},
+        {"shot held into the stage, a pause with a press inside it", 0, 2,
+         {{0, {key::kZ}}, {300, {key::kZ, key::kLeft}}, {900, {key::kZ, key::kRight}}}, 500, 2},
+    };
+    for (const ScriptedGame& game : games) {
+        SCOPED_TRACE(game.what);
+        const Recorded r = Record(game);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_FALSE(r.digests.empty());
+        EXPECT_EQ(r.header.difficulty, game.difficulty);
+        EXPECT_EQ(r.header.livesAtStart, game.lives);
+        EXPECT_EQ(r.header.totalScore, r.total);
+
+        std::int64_t loopTotal = -1;
+        const std::vector<std::string> loop = PlayBackInTheLoop(r, game.slot, loopTotal);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(loop, r.digests);
+        if (r.ended) {
+            EXPECT_EQ(loopTotal, r.total);
+        }
+
+        // The tool plays past a cut game's last frame, up to its limit.
+        const Outcome tool = RunVerify(ReplaySlotPath(game.slot), 300 + r.lastFrame);
+        ASSERT_GE(tool.digests.size(), r.digests.size());
+        EXPECT_EQ(std::vector<std::string>(tool.digests.begin(), tool.digests.begin() + r.digests.size()), r.digests);
+        if (r.ended) {
+            EXPECT_EQ(tool.status, 0);
+            EXPECT_EQ(tool.digests.size(), r.digests.size());
+            EXPECT_EQ(tool.totalLine, "total " + std::to_string(r.total) + " (the file says " +
+                                          std::to_string(r.total) + ")");
+        } else {
+            EXPECT_EQ(tool.status, 1);  // saved before its end: it does not end as the file claims
+        }
+    }
+}
+
+}  // namespace
