@@ -115,7 +115,8 @@ void BM_DrawEnemyFireFrame(benchmark::State& state) {
 BENCHMARK(BM_DrawEnemyFireFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 void BM_DrawReferenceSprites(benchmark::State& state) {
-    if (!OpenWindow()) {
+    const TempFolder folder("zeltavo_bench_draw_", true);
+    if (!OpenWindow(folder.Path())) {
         state.SkipWithError("no display");
         return;
     }
