@@ -11,7 +11,8 @@
 #include "app/models.h"
 #include "app/platform/headless/headless.h"
 #include "common/temp_folder.h"
-#include "enemies/chapter1_scenery.h"
+#include "enemies/camera3d.h"
+#include "enemies/chapter1.h"
 #include "world/process_list.h"
 
 namespace {
@@ -27,10 +28,10 @@ void LoadSceneryModels() {
 
 void RunStageTo(int target) {
     ClearAllProcesses();
-    double rollAngle = 0;
-    for (int frame = 0; frame <= target; ++frame) {
-        chapter1::SceneryStep(frame, rollAngle);
-        if (frame == 500) frame = 950;
+    StageState stage;
+    for (; stage.frame <= target; ++stage.frame) {
+        Chapter1Scenery(stage);
+        if (stage.frame == 500) stage.frame = 950;
         UpdateAllProcesses();
         UpdateCamera3D();
     }
