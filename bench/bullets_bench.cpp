@@ -2,6 +2,8 @@
 // bullets of both colours, turning, accelerating and running their timed
 // commands, tested against the player's barrier and body; then the same
 // frame with an enemy that eats bullets testing the whole pool as well.
+// With the argument 1, a full laser pool of 1500 pieces joins in: beams
+// emitting a segment every frame and homing curvy lasers with their trails.
 #include <benchmark/benchmark.h>
 
 #include "app/platform/random.h"
@@ -10,6 +12,8 @@
 #include "enemies/bullet_spawns.h"
 #include "enemies/bullets.h"
 #include "enemies/enemy_hooks.h"
+#include "enemies/laser_routines.h"
+#include "enemies/lasers.h"
 #include "world/play_state.h"
 #include "world/player.h"
 #include "world/process_list.h"
@@ -20,10 +24,16 @@ namespace {
 constexpr int kCommandList = 1;
 constexpr int kTypes[] = {4, 5, 7, 8, 9, 11, 14, 15};
 
+constexpr int kBeams = 70;  // more than enough to keep the laser pool full
+constexpr int kCurvyLasers = 20;
+
+bool withLasers = false;
+
 // Only the pass matters here: an enemy's pattern and drawing are not run.
 struct BulletEater : C_ObjBase {
     bool Update() override {
         TestBulletsAgainst(*this, nullptr, true);
+        if (withLasers) TestLasersAgainst(*this, nullptr, true);
         return true;
     }
     void Draw() override {}
@@ -52,12 +62,43 @@ void TopUp() {
     }
 }
 
+// Beams across the top that never end, and curvy lasers that fade once they
+// leave the field; the segments fill whatever the pool has left.
+void TopUpLasers() {
+    int beams = 0, curvy = 0;
+    for (const C_LaserObj& l : laserPool.slots) {
+        if (!l.alive) continue;
+        beams += l.moveRoutine == MoveHead;
+        curvy += l.moveRoutine == MoveHomingCurvy;
+    }
+    for (; beams < kBeams; ++beams)
+        SpawnLaserHead(false, 200 + plat::Random(400), 30, 45 + plat::Random(90), 1.0, plat::Random(1), 1 << 30);
+    for (; curvy < kCurvyLasers; ++curvy)
+        SpawnCurvyLaser(plat::Random(1), 60, plat::Random(1), 200 + plat::Random(400), 30, 90, 3);
+}
+
+int LiveLasers() {
+    int n = 0;
+    for (const C_LaserObj& l : laserPool.slots) n += l.alive;
+    return n;
+}
+
 void RunFrames(benchmark::State& state, int objects) {
+    long long laserPieces = 0;
     for (auto _ : state) {
         UpdateAllProcesses();
         state.PauseTiming();
         TopUp();
+        if (withLasers) {
+            TopUpLasers();
+            laserPieces += LiveLasers();
+        }
         state.ResumeTiming();
+    }
+    if (withLasers) {
+        const double average = static_cast<double>(laserPieces) / state.iterations();
+        state.counters["laser_pieces"] = average;
+        objects += static_cast<int>(average);
     }
     state.counters["objects"] = ProcessCount();
     state.counters["per_object"] =
@@ -66,7 +107,8 @@ void RunFrames(benchmark::State& state, int objects) {
     ClearAllProcesses();
 }
 
-void StartBulletWorld() {
+void StartBulletWorld(const benchmark::State& state) {
+    withLasers = state.range(0) != 0;
     static SystemData settings;
     FillDefaultSystemData(settings);
     systemData = &settings;
@@ -83,16 +125,24 @@ void StartBulletWorld() {
     player.invincible = 1;
     PrepareCommands();
     TopUp();
+    if (withLasers) {
+        // Until the beams have grown to fill the pool.
+        for (int frame = 0; frame < 60; ++frame) {
+            TopUpLasers();
+            UpdateAllProcesses();
+            TopUp();
+        }
+    }
 }
 
 void BM_BulletsAgainstThePlayer(benchmark::State& state) {
-    StartBulletWorld();
+    StartBulletWorld(state);
     RunFrames(state, 1 + kBulletCapacity);
 }
-BENCHMARK(BM_BulletsAgainstThePlayer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BulletsAgainstThePlayer)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_BulletsWithABulletEater(benchmark::State& state) {
-    StartBulletWorld();
+    StartBulletWorld(state);
     static BulletEater eater;
     eater.Kill();
     eater.alive = true;
@@ -102,6 +152,6 @@ void BM_BulletsWithABulletEater(benchmark::State& state) {
     RegisterProcess(&eater);
     RunFrames(state, 2 + kBulletCapacity);
 }
-BENCHMARK(BM_BulletsWithABulletEater)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BulletsWithABulletEater)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -45,6 +45,7 @@ bool OpenWindow() {
     plat::SetGraphMode(800, 600, 32, 60);
     plat::SetWindowed(true);
     if (plat::Init() != 0) return false;
+    plat::SetBilinearFiltering(true);  // as the game draws
     LoadImageTable();
     return true;
 }

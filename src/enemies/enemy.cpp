@@ -8,10 +8,10 @@
 #include "bullets.h"
 #include "lasers.h"
 #include "world/effects.h"
+#include "world/hud.h"
 #include "world/items.h"
 #include "world/object_helpers.h"
 #include "world/scoring.h"
-#include "world/world_hooks.h"
 
 PatternOp patternTable[kPatterns] = {};
 
@@ -146,7 +146,7 @@ int C_ZakoObj::Damage(int amount, int attribute, int kind) {
     life -= amount;
     lastHitColor = attribute;
     lastHitKind = kind;
-    CallHook(worldHooks.noticeEnemyHit, *this);
+    lastHitEnemy = this;
     ScoreDamage(amount);
     PlayEffect(x, 2);
     if (life > 0 || life + amount <= 0) return 0;

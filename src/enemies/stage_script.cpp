@@ -1,9 +1,12 @@
 #include "stage_script.h"
 
+#include "chapter1.h"
+
 #include "world/play_state.h"
 
 StageState stageState;
-StageFunction StageTable[kStages] = {};
+StageFunction StageTable[kStages] = {nullptr, Chapter1};
+StageHooks stageHooks;
 
 void ResetStageState() { stageState = StageState{}; }
 

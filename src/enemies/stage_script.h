@@ -49,3 +49,10 @@ void ArmWave(StageState& stage, int group, int total, int interval, int startFra
 bool StepWave(StageState& stage, int group);
 // Every spawn of the group is done and each member has died or left.
 bool WaveGone(const StageState& stage, int group);
+
+// What the script needs from the bosses library, filled at start-up.
+struct StageHooks {
+    // The chapter's boss enters in boss pool slot `slot`.
+    void (*spawnBoss)(int slot) = nullptr;
+};
+extern StageHooks stageHooks;

@@ -42,8 +42,6 @@ struct WorldHooks {
     // HUD: the attribute switch began; a new stretch of play began.
     void (*noticeSwitch)() = nullptr;
     void (*resetHud)() = nullptr;
-    // HUD: `enemy` took damage (its life bar shows).
-    void (*noticeEnemyHit)(C_ObjBase& enemy) = nullptr;
 
     // Stage script: the stage function of `stage` and the wave bookkeeping;
     // the stage state back to frame 0.

@@ -71,6 +71,7 @@ TEST_F(SceneryTest, MoveLightAttenuationStepsFirstInTheSameFramesUpdate) {
 
 TEST_F(SceneryTest, TheGameLoopAndTheWorldResetDriveTheCamera) {
     InstallEnemyHooks();
+    worldHooks.stageStep = nullptr;  // the camera alone, no stage script moving it
     StageCamera();
     MoveCameraEye(0, 200, -100, 10);
     PlaceModel(5, 10, 0, -50, 0);

@@ -19,6 +19,8 @@ protected:
         WorldTest::SetUp();
         int status = 0;
         ASSERT_TRUE(StartUp(&status));
+        // The player alone on an empty field, without the chapter's opening.
+        worldHooks.stageStep = nullptr;
     }
     void TearDown() override {
         plat::headless::ReleaseAllInput();
