@@ -10,7 +10,8 @@
 
 #include "app/models.h"
 #include "app/platform/headless/headless.h"
-#include "enemies/chapter1_scenery.h"
+#include "enemies/camera3d.h"
+#include "enemies/chapter1.h"
 #include "world/process_list.h"
 
 namespace {
@@ -30,12 +31,12 @@ void LoadSceneryModels() {
     fs::remove_all(folder);
 }
 
+// The scenery's part of each stage frame; the stage skips from frame 500 to 951.
 void RunStageTo(int target) {
     ClearAllProcesses();
-    double rollAngle = 0;
-    for (int frame = 0; frame <= target; ++frame) {
-        chapter1::SceneryStep(frame, rollAngle);
-        if (frame == 500) frame = 950;
+    StageState stage;
+    for (; stage.frame <= target; ++stage.frame) {
+        if (stage.frame <= 500 || stage.frame > 950) Chapter1Scenery(stage);
         UpdateAllProcesses();
         UpdateCamera3D();
     }
