@@ -10,6 +10,7 @@
 
 #include "app/models.h"
 #include "app/platform/headless/headless.h"
+#include "common/temp_folder.h"
 #include "enemies/camera3d.h"
 #include "enemies/chapter1.h"
 #include "world/process_list.h"
@@ -19,16 +20,10 @@ namespace {
 namespace fs = std::filesystem;
 
 void LoadSceneryModels() {
-    const fs::path folder = fs::temp_directory_path() / "zeltavo_bench_scenery";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    fs::create_directory_symlink(ZELTAVO_BENCH_DATA_DIR, folder / "data");
-    const fs::path previous = fs::current_path();
-    fs::current_path(folder);
+    const TempFolder folder("zeltavo_bench_scenery_", true);
+    fs::create_directory_symlink(ZELTAVO_BENCH_DATA_DIR, folder.Path() / "data");
     plat::headless::Reset();
     LoadModels();
-    fs::current_path(previous);
-    fs::remove_all(folder);
 }
 
 // The scenery's part of each stage frame; the stage skips from frame 500 to 951.

@@ -8,7 +8,6 @@
 #include "app/platform/text.h"
 #include "app/sound.h"
 #include "app/transition.h"
-#include "dialog_slide.h"
 #include "game_link.h"
 #include "menu_draw.h"
 #include "menu_input.h"
@@ -66,36 +65,42 @@ void C_Result::Draw() {
     plat::SetBlendMode(plat::kBlendAlpha, 255);
 }
 
-void C_Continue::Update() {
+void C_ClosingChoice::Update() {
     if (!chosen_) {
         if (counter >= kDialogInputFrame) {
-            MoveWithUpDown(0, 3, cursor);
+            MoveWithUpDown(0, rows_ - 1, cursor);
             if (Pressed(Action::decide)) {
                 chosen_ = true;
                 counter = 0;
             }
         }
     } else if (counter == kDialogInputFrame) {
-        switch (cursor) {
-            case 0:
-                ScheduleTransition(kTransitionContinue, 60, 1, -1);
-                break;
-            case 1:
-                changer->OpenOverlay(new C_Replay(changer, kReplaySaveThenContinue), -1, -1);
-                break;
-            case 2:
-                changer->OpenOverlay(new C_Replay(changer, kReplaySaveThenEnd), -1, -1);
-                break;
-            default:
-                ScheduleTransition(kTransitionTitle, 90, 1, -1);
-                break;
-        }
+        Act(cursor);
     }
     counter = std::min(counter + 1, 99);
 }
 
+DialogSlide C_ClosingChoice::Slide() const { return chosen_ ? ClosingSlide(counter) : OpeningSlide(counter); }
+
+void C_Continue::Act(int row) {
+    switch (row) {
+        case 0:
+            ScheduleTransition(kTransitionContinue, 60, 1, -1);
+            break;
+        case 1:
+            changer->OpenOverlay(new C_Replay(changer, kReplaySaveThenContinue), -1, -1);
+            break;
+        case 2:
+            changer->OpenOverlay(new C_Replay(changer, kReplaySaveThenEnd), -1, -1);
+            break;
+        default:
+            ScheduleTransition(kTransitionTitle, 90, 1, -1);
+            break;
+    }
+}
+
 void C_Continue::Draw() {
-    const DialogSlide slide = chosen_ ? ClosingSlide(counter) : OpeningSlide(counter);
+    const DialogSlide slide = Slide();
     const int x = slide.x;
     DrawMenuText(x, 50, SJ("■継続判断"), kFont26);
     const char* const rows[4] = {SJ("続行"), SJ("記憶続行"), SJ("記憶終了"), SJ("終了")};
@@ -108,26 +113,15 @@ void C_Continue::Draw() {
     DrawDialogCursor(slide, cursor, 0, 800, 229, 259);
 }
 
-void C_SaveAsk::Update() {
-    if (!chosen_) {
-        if (counter >= kDialogInputFrame) {
-            MoveWithUpDown(0, 1, cursor);
-            if (Pressed(Action::decide)) {
-                chosen_ = true;
-                counter = 0;
-            }
-        }
-    } else if (counter == kDialogInputFrame) {
-        if (cursor == 0)
-            changer->OpenOverlay(new C_Replay(changer, kReplaySaveThenEnd), -1, -1);
-        else
-            ScheduleTransition(kTransitionTitle, 90, 1, -1);
-    }
-    counter = std::min(counter + 1, 99);
+void C_SaveAsk::Act(int row) {
+    if (row == 0)
+        changer->OpenOverlay(new C_Replay(changer, kReplaySaveThenEnd), -1, -1);
+    else
+        ScheduleTransition(kTransitionTitle, 90, 1, -1);
 }
 
 void C_SaveAsk::Draw() {
-    const DialogSlide slide = chosen_ ? ClosingSlide(counter) : OpeningSlide(counter);
+    const DialogSlide slide = Slide();
     const int x = slide.x;
     DrawMenuText(x, 50, SJ("■達成"), kFont26);
     DrawMenuText(x + 50, 150, SJ("リプレイを保存しますか？"), kFont18);
