@@ -26,12 +26,12 @@ void LoadSceneryModels() {
     LoadModels();
 }
 
+// The scenery's part of each stage frame; the stage skips from frame 500 to 951.
 void RunStageTo(int target) {
     ClearAllProcesses();
     StageState stage;
     for (; stage.frame <= target; ++stage.frame) {
-        Chapter1Scenery(stage);
-        if (stage.frame == 500) stage.frame = 950;
+        if (stage.frame <= 500 || stage.frame > 950) Chapter1Scenery(stage);
         UpdateAllProcesses();
         UpdateCamera3D();
     }

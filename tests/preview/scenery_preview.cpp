@@ -20,9 +20,9 @@
 
 namespace {
 
+// The scenery's part of a stage frame; the stage skips from frame 500 to 951.
 void StageFrame(StageState& stage) {
-    Chapter1Scenery(stage);
-    if (stage.frame == 500) stage.frame = 950;  // the stage skips its quiet opening
+    if (stage.frame <= 500 || stage.frame > 950) Chapter1Scenery(stage);
     ++stage.frame;
     UpdateAllProcesses();
     UpdateCamera3D();
