@@ -10,7 +10,9 @@
 
 #include "app/models.h"
 #include "app/platform/headless/headless.h"
-#include "enemies/chapter1_scenery.h"
+#include "common/temp_folder.h"
+#include "enemies/camera3d.h"
+#include "enemies/chapter1.h"
 #include "world/process_list.h"
 
 namespace {
@@ -18,24 +20,18 @@ namespace {
 namespace fs = std::filesystem;
 
 void LoadSceneryModels() {
-    const fs::path folder = fs::temp_directory_path() / "zeltavo_bench_scenery";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    fs::create_directory_symlink(ZELTAVO_BENCH_DATA_DIR, folder / "data");
-    const fs::path previous = fs::current_path();
-    fs::current_path(folder);
+    const TempFolder folder("zeltavo_bench_scenery_", true);
+    fs::create_directory_symlink(ZELTAVO_BENCH_DATA_DIR, folder.Path() / "data");
     plat::headless::Reset();
     LoadModels();
-    fs::current_path(previous);
-    fs::remove_all(folder);
 }
 
+// The scenery's part of each stage frame; the stage skips from frame 500 to 951.
 void RunStageTo(int target) {
     ClearAllProcesses();
-    double rollAngle = 0;
-    for (int frame = 0; frame <= target; ++frame) {
-        chapter1::SceneryStep(frame, rollAngle);
-        if (frame == 500) frame = 950;
+    StageState stage;
+    for (; stage.frame <= target; ++stage.frame) {
+        if (stage.frame <= 500 || stage.frame > 950) Chapter1Scenery(stage);
         UpdateAllProcesses();
         UpdateCamera3D();
     }
