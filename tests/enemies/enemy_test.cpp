@@ -259,12 +259,16 @@ TEST_F(EnemyTest, ShotsAndBodyTestOnlyTangibleEnemies) {
     shot.x = 460;
     EXPECT_FALSE(zakoPool.TestEnemiesAgainst(shot, 2, 0));
 
-    std::multimap<double, C_ObjBase*> targets;
     Standing(0, 0, 401, 200);  // an emitter is no target
-    zakoPool.CollectEnemyTargets(player, targets);
-    ASSERT_EQ(targets.size(), 1u);
-    EXPECT_EQ(targets.begin()->second, &fairy);
-    EXPECT_DOUBLE_EQ(targets.begin()->first, 300.0 * 300.0);
+    C_ZakoObj& far = Standing(3, 0, 400, 100);
+    C_ZakoObj& dead = Standing(3, 0, 400, 450);
+    dead.life = 0;
+    TargetList targets;
+    targets.Begin(player.x, player.y);
+    CallHook(worldHooks.listEnemyTargets, targets);
+    ASSERT_EQ(targets.Count(), 2);
+    EXPECT_EQ(targets[0], &fairy);
+    EXPECT_EQ(targets[1], &far);
     EXPECT_EQ(CallHook(worldHooks.targetLife, fairy), 6);
 }
 
