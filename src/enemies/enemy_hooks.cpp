@@ -7,7 +7,6 @@
 #include "enemy.h"
 #include "lasers.h"
 #include "stage_script.h"
-#include "world/target_list.h"
 #include "world/world_hooks.h"
 
 namespace {
