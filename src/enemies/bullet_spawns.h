@@ -4,6 +4,8 @@
 // finds the pool full skips its bullet; the others keep their places.
 #include <cstdint>
 
+#include "bullet_commands.h"
+
 struct BulletParams {
     std::int32_t type = 0;
     std::int32_t grace = 0;   // age up to which leaving the field is no death
