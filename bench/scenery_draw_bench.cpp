@@ -10,6 +10,7 @@
 
 #include "app/models.h"
 #include "app/platform/headless/headless.h"
+#include "common/temp_folder.h"
 #include "enemies/chapter1_scenery.h"
 #include "world/process_list.h"
 
@@ -18,16 +19,10 @@ namespace {
 namespace fs = std::filesystem;
 
 void LoadSceneryModels() {
-    const fs::path folder = fs::temp_directory_path() / "zeltavo_bench_scenery";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    fs::create_directory_symlink(ZELTAVO_BENCH_DATA_DIR, folder / "data");
-    const fs::path previous = fs::current_path();
-    fs::current_path(folder);
+    const TempFolder folder("zeltavo_bench_scenery_", true);
+    fs::create_directory_symlink(ZELTAVO_BENCH_DATA_DIR, folder.Path() / "data");
     plat::headless::Reset();
     LoadModels();
-    fs::current_path(previous);
-    fs::remove_all(folder);
 }
 
 void RunStageTo(int target) {

@@ -12,6 +12,7 @@
 #include "app/platform/draw.h"
 #include "app/platform/random.h"
 #include "app/platform/window.h"
+#include "common/temp_folder.h"
 #include "enemies/bullet_spawns.h"
 #include "enemies/bullets.h"
 #include "enemies/laser_routines.h"
@@ -36,12 +37,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool OpenWindow() {
-    const fs::path folder = fs::temp_directory_path() / "zeltavo_bench_draw";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+// The game reads its pictures through the working folder while it runs.
+bool OpenWindow(const fs::path& folder) {
     fs::create_directory_symlink(ZELTAVO_BENCH_DATA_DIR, folder / "data");
-    fs::current_path(folder);
     plat::SetGraphMode(800, 600, 32, 60);
     plat::SetWindowed(true);
     if (plat::Init() != 0) return false;
@@ -88,7 +86,8 @@ int LiveBullets() {
 }
 
 void BM_DrawEnemyFireFrame(benchmark::State& state) {
-    if (!OpenWindow()) {
+    const TempFolder folder("zeltavo_bench_draw_", true);
+    if (!OpenWindow(folder.Path())) {
         state.SkipWithError("no display");
         return;
     }
