@@ -159,7 +159,8 @@ TEST_F(HudTest, LifeBarDrawsOneLayerPerThreeHundredSixtyLife) {
 }
 
 TEST_F(HudTest, LifeBarOfADeadEnemyFadesWithinEightyFiveFrames) {
-    static int life = 500;
+    static int life;
+    life = 500;
     worldHooks.targetLife = [](const C_ObjBase&) { return life; };
     C_EffectObj& enemy = enemy_;
     enemy.alive = true;
