@@ -11,7 +11,8 @@
 #include "app/models.h"
 #include "app/platform/headless/headless.h"
 #include "common/temp_folder.h"
-#include "enemies/chapter1_scenery.h"
+#include "enemies/camera3d.h"
+#include "enemies/chapter1.h"
 #include "world/process_list.h"
 
 namespace {
@@ -25,12 +26,12 @@ void LoadSceneryModels() {
     LoadModels();
 }
 
+// The scenery's part of each stage frame; the stage skips from frame 500 to 951.
 void RunStageTo(int target) {
     ClearAllProcesses();
-    double rollAngle = 0;
-    for (int frame = 0; frame <= target; ++frame) {
-        chapter1::SceneryStep(frame, rollAngle);
-        if (frame == 500) frame = 950;
+    StageState stage;
+    for (; stage.frame <= target; ++stage.frame) {
+        if (stage.frame <= 500 || stage.frame > 950) Chapter1Scenery(stage);
         UpdateAllProcesses();
         UpdateCamera3D();
     }

@@ -1,7 +1,9 @@
 // One full frame of enemy fire through the SDL backend: 2000 bullets in
 // volleys of several types and 1500 laser pieces (thirty beams), drawn and
 // presented. Needs a display (Xvfb will do). Geometry submissions are
-// counted by wrapping SDL_RenderGeometry at link time.
+// counted by wrapping SDL_RenderGeometry at link time. The reference frame of
+// 6000 rotated 32×32 sprites, one call each, puts the figure in proportion
+// to how busy the machine is.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,7 @@
 
 #include "app/image_table.h"
 #include "app/platform/draw.h"
+#include "app/platform/image.h"
 #include "app/platform/random.h"
 #include "app/platform/window.h"
 #include "common/temp_folder.h"
@@ -110,5 +113,33 @@ void BM_DrawEnemyFireFrame(benchmark::State& state) {
     plat::End();
 }
 BENCHMARK(BM_DrawEnemyFireFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+void BM_DrawReferenceSprites(benchmark::State& state) {
+    const TempFolder folder("zeltavo_bench_draw_", true);
+    if (!OpenWindow(folder.Path())) {
+        state.SkipWithError("no display");
+        return;
+    }
+    constexpr int kSprites = 6000;
+    // Two 32×32 sheets in turn, so that every sprite is a submission of its own.
+    const int handles[2] = {GetImageHandle(4, 0, 0), GetImageHandle(11, 0, 0)};
+    plat::SeedRandom(3);
+    double x[kSprites], y[kSprites], angle[kSprites];
+    for (int i = 0; i < kSprites; ++i) {
+        x[i] = 200 + plat::Random(400);
+        y[i] = 30 + plat::Random(540);
+        angle[i] = plat::Random(359) * kDegToRad;
+    }
+    plat::SetBlendMode(plat::kBlendAlpha, 255);
+    submissions = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kSprites; ++i) plat::DrawRotated(x[i], y[i], 1.0, angle[i], handles[i % 2], true);
+        plat::Flip();
+        plat::ClearScreen();
+    }
+    state.counters["submissions_per_frame"] = static_cast<double>(submissions) / state.iterations();
+    plat::End();
+}
+BENCHMARK(BM_DrawReferenceSprites)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 }  // namespace

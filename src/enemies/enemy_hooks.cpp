@@ -35,6 +35,7 @@ void InstallEnemyHooks() {
     worldHooks.damageTarget = [](C_ObjBase& target, int amount, int attribute, int kind) {
         AsEnemy(target).Damage(amount, attribute, kind);
     };
+    worldHooks.listEnemyTargets = [](TargetList& targets) { zakoPool.CollectEnemyTargets(targets); };
     worldHooks.resetGroupCounts = ResetGroupCounts;
     worldHooks.stageStep = StageStep;
     worldHooks.resetStageState = ResetStageState;

@@ -2,10 +2,25 @@
 
 #include "app/flicker.h"
 #include "app/platform/draw.h"
+#include "app/platform/headless/sound_log.h"
+#include "app/sound.h"
 #include "enemies/laser_fixture.h"
 #include "enemies/laser_routines.h"
+#include "world/effects.h"
 
 namespace {
+
+// Ids of the sound effects started since the log was cleared, in order;
+// `loads` are the loads of LoadSounds.
+std::vector<int> EffectsPlayed(const std::vector<plat::headless::SoundCall>& loads) {
+    std::vector<int> ids;
+    for (const auto& copy : plat::headless::SoundCalls("duplicate"))
+        for (const auto& load : loads)
+            if (load.handle == copy.value)
+                for (int id = 0; id < kSoundEffects; ++id)
+                    if (load.path == std::string("data\\SE\\") + kEffectNames[id] + ".wav") ids.push_back(id);
+    return ids;
+}
 
 TEST_F(LaserTest, StraightHeadWarnsEmitsShrinksAndFades) {
     const int h = SpawnLaserHead(false, 400, 100, 90, 1.0, 0, 180);
@@ -153,6 +168,51 @@ TEST_F(LaserTest, FlickerScalesEveryPieceAsItIsDrawn) {
         EXPECT_EQ(log[0].blendParam, c.alpha);
     }
     flickerFactor = 1.0;
+}
+
+TEST_F(LaserTest, WarningEffectAtTheStartSoundAndRippleAtTheEnd) {
+    LoadSounds();
+    const auto loads = plat::headless::SoundCalls("load");
+    struct Case {
+        int warnFrames;
+        bool warnSound;
+        int startSound;
+    };
+    for (const Case c : {Case{60, true, 9}, Case{90, false, 9}, Case{120, true, 10}}) {
+        SCOPED_TRACE(c.warnFrames);
+        ClearAllProcesses();
+        EmptyLasers();
+        for (C_EffectObj& e : effectPool.slots) e.Kill();
+        effectPool.cursor = 0;
+        const int h = SpawnLaserHead(c.warnSound, 400, 100, 90, 1.0, 0, 600);
+        SetLaserWarning(h, c.warnFrames, true);
+        plat::headless::ClearSoundLog();
+        UpdateAllProcesses();
+        SoundStep();
+        EXPECT_EQ(EffectsPlayed(loads), std::vector<int>{c.startSound});
+        EXPECT_EQ(effectPool.slots[0].graceFrames, c.warnFrames);  // the swirl, as long as the warning
+        for (int age = 1; age < c.warnFrames; ++age) UpdateAllProcesses();
+        SoundStep();
+        plat::headless::ClearSoundLog();
+        EXPECT_TRUE(Pieces(h).empty());
+        UpdateAllProcesses();  // age = warnFrames: the first segment goes out
+        SoundStep();
+        EXPECT_EQ(EffectsPlayed(loads), c.warnSound ? std::vector<int>{4} : std::vector<int>{});
+        int ripples = 0;
+        for (const C_EffectObj& e : effectPool.slots)
+            ripples += e.alive && e.imageRow == 18 && e.alphaStep == 10 && e.scaleStep == 0.3;
+        EXPECT_EQ(ripples, 1);
+        EXPECT_EQ(Pieces(h).size(), 1u);
+    }
+}
+
+TEST_F(LaserTest, FadeAllLasersFadesEveryPieceOut) {
+    const int h = SpawnLaserHead(false, 400, 100, 90, 1.0, 0, 600);
+    for (int frame = 0; frame < 5; ++frame) UpdateAllProcesses();
+    ASSERT_EQ(Pieces(h).size(), 5u);
+    FadeAllLasers();
+    for (int frame = 0; frame < 51; ++frame) UpdateAllProcesses();
+    EXPECT_TRUE(Pieces().empty());
 }
 
 TEST_F(LaserTest, SettersAndSpawnsOnAFullPoolDoNothing) {

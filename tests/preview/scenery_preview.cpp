@@ -13,15 +13,17 @@
 #include "app/platform/draw.h"
 #include "app/platform/time.h"
 #include "app/platform/window.h"
-#include "enemies/chapter1_scenery.h"
+#include "enemies/backgrounds.h"
+#include "enemies/camera3d.h"
+#include "enemies/chapter1.h"
 #include "world/process_list.h"
 
 namespace {
 
-void StageFrame(int& frame, double& rollAngle) {
-    chapter1::SceneryStep(frame, rollAngle);
-    if (frame == 500) frame = 950;  // the stage skips its quiet opening
-    ++frame;
+// The scenery's part of a stage frame; the stage skips from frame 500 to 951.
+void StageFrame(StageState& stage) {
+    if (stage.frame <= 500 || stage.frame > 950) Chapter1Scenery(stage);
+    ++stage.frame;
     UpdateAllProcesses();
     UpdateCamera3D();
 }
@@ -48,14 +50,13 @@ int main(int argc, char** argv) {
     LoadImageTable();
     LoadModels();
     ResetCamera3D();
-    int frame = 0;
-    double rollAngle = 0;
-    while (frame <= target) StageFrame(frame, rollAngle);
+    StageState stage;
+    while (stage.frame <= target) StageFrame(stage);
     if (spell) {
         StartSpellBackground(3.0, 0);
-        for (int f = 0; f < 100; ++f) StageFrame(frame, rollAngle);
+        for (int f = 0; f < 100; ++f) StageFrame(stage);
         CrossFadeSpellBackground(1);
-        for (int f = 0; f < 26; ++f) StageFrame(frame, rollAngle);
+        for (int f = 0; f < 26; ++f) StageFrame(stage);
     }
     const int end = plat::GetNowMs() + seconds * 1000;
     while (plat::ProcessMessages() == 0 && plat::GetNowMs() < end) {

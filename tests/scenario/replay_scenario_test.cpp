@@ -1,16 +1,17 @@
-// Games played from the menus with scripted keys, saved as replays and
-// played back twice, through the game loop and through zeltavo-replay: the
-// state digests of all three runs agree line by line.
+// Games played from the menus with scripted keys, saved through the dialogs
+// that follow a game and played back twice, from the replay browser and by
+// zeltavo-replay: the state digests of all three runs agree line by line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <sys/wait.h>
 
 #include "app/platform/headless/scripted_input.h"
 #include "scenes/boot_scenes.h"
 #include "scenes/game_end_dialogs.h"
-#include "scenes/game_link.h"
+#include "scenes/replay_scenes.h"
 #include "scenes/menu_fixture.h"
 #include "world/play_state.h"
 #include "world/replay_file.h"
@@ -149,19 +150,62 @@ protected:
         }
         plat::headless::ReleaseAllInput();
         r.ended = !gameInProgress;
-        // A game cut short ends here as a chapter's end would end it, so that
-        // its header holds what a saved game's does (its stage's record).
+        // A game cut short ends here as a game over ends it, so that the
+        // same dialogs follow and its header holds its stage's record.
         if (!r.ended) menuSystem.RequestResult(kResultToContinue);
         r.total = TotalScore();
-        // As the browser's save mode does it.
-        gameLink.saveReplay(r.header, game.slot);
+        SaveThroughTheDialogs(game.slot);
+        LoadReplayHeader(r.header, game.slot);
         return r;
     }
 
-    std::vector<std::string> PlayBackInTheLoop(const Recorded& r, int slot, std::int64_t& total) {
+    template <class Scene>
+    void WaitFor(int frames) {
+        for (int i = 0; i < frames && !Current<Scene>(); ++i) Frames(1);
+        ASSERT_NE(Current<Scene>(), nullptr);
+    }
+    void SelectRow(int slot) {
+        ASSERT_EQ(replayPage, 0);
+        for (int i = 0; i < 10 && replayRow != slot; ++i) Press(replayRow < slot ? key::kDown : key::kUp);
+        ASSERT_EQ(replayRow, slot);
+    }
+    // The result, then the continue dialog's "記憶終了" (or the chapter's save
+    // question), the browser in save mode, decide on the slot, back.
+    void SaveThroughTheDialogs(int slot) {
+        WaitFor<C_Result>(300);
+        Frames(60);  // fully faded in
+        Press(key::kZ);
+        for (int i = 0; i < 200 && !Current<C_Continue>() && !Current<C_SaveAsk>(); ++i) Frames(1);
+        const bool chapterEnd = Current<C_SaveAsk>() != nullptr;
+        ASSERT_TRUE(chapterEnd || Current<C_Continue>());
+        Frames(20);
+        if (!chapterEnd) PressEach({key::kDown, key::kDown});
+        Press(key::kZ);
+        WaitFor<C_Replay>(60);
+        SelectRow(slot);
+        Press(key::kZ);
+        ASSERT_TRUE(std::filesystem::exists(ReplaySlotPath(slot)));
+        Press(key::kX);
+    }
+    // Title → main menu → "■考察" → the slot → its details → watch.
+    void StartFromTheBrowser(int slot) {
         ToTitle();
-        // As the replay's detail view starts it.
-        menuSystem.RequestGameStart(r.header.playMode, r.header.startStage, slot);
+        Press(key::kZ);
+        WaitFor<C_Menu>(30);
+        Frames(30);
+        PressEach({key::kLeft, key::kLeft, key::kZ});
+        WaitFor<C_Replay>(60);
+        SelectRow(slot);
+        Press(key::kZ);
+        WaitFor<C_ReplayCheck>(60);
+        Frames(20);
+        Press(key::kZ);
+        ASSERT_EQ(pendingTransition.code, kTransitionStartMain);
+    }
+
+    std::vector<std::string> PlayBackInTheLoop(const Recorded& r, int slot, std::int64_t& total) {
+        StartFromTheBrowser(slot);
+        if (HasFatalFailure()) return {};
         for (int i = 0; i < 200 && !gameInProgress; ++i) Frames(1);
         EXPECT_TRUE(replayPlayback);
         DigestTrail trail;
@@ -178,6 +222,7 @@ protected:
 
 TEST_F(ReplayScenario, RecordedGamesPlayBackAlikeInTheGameAndInTheTool) {
     systemData->progress = 1;  // a player who has entered a name: the splash leads to the title
+    replayPage = replayRow = 0;
     for (int i = 0; i < 600 && !Current<C_Title>(); ++i) Frames(1);
     ASSERT_NE(Current<C_Title>(), nullptr);
 
