@@ -123,12 +123,13 @@ TEST_F(GameEndTest, AReplaysGameOverGoesFromTheResultStraightToTheTitle) {
     ExpectCurrent<C_Title>();
 }
 
-TEST_F(GameEndTest, AChapterResultAsksWhetherToSaveTheReplay) {
+TEST_F(GameEndTest, AChapterResultAsksWhetherToSaveTheReplayUnlessOneIsWatched) {
     struct Case {
-        int row;  // 0 "はい", 1 "いいえ"
+        int replaySlot;  // -1 a live game
+        int row;         // 0 "はい", 1 "いいえ"
     };
-    for (const Case c : {Case{0}, Case{1}}) {
-        StartPlaying();
+    for (const Case c : {Case{-1, 0}, Case{-1, 1}, Case{4, 0}}) {
+        StartPlaying(0, 1, c.replaySlot);
         Frames(50);
         FinishStage();  // the chapter's result event has shown the figures
         Frames(1);
@@ -137,15 +138,19 @@ TEST_F(GameEndTest, AChapterResultAsksWhetherToSaveTheReplay) {
         Frames(kResultFadeFrames);
         Press(key::kZ);
         Frames(kResultFadeFrames);
-        ExpectCurrent<C_SaveAsk>();
-        Frames(15);
-        EXPECT_TRUE(Shows("リプレイを保存しますか？"));
-        if (c.row == 1) Press(key::kDown);
-        Press(key::kZ);
-        Frames(15);
-        if (c.row == 0) {
-            ASSERT_NE(Current<C_Replay>(), nullptr);
-            Press(key::kX);  // leaving the browser ends the game
+        if (c.replaySlot != -1) {
+            EXPECT_EQ(pendingTransition.code, kTransitionTitle);
+        } else {
+            ExpectCurrent<C_SaveAsk>();
+            Frames(15);
+            EXPECT_TRUE(Shows("リプレイを保存しますか？"));
+            if (c.row == 1) Press(key::kDown);
+            Press(key::kZ);
+            Frames(15);
+            if (c.row == 0) {
+                ASSERT_NE(Current<C_Replay>(), nullptr);
+                Press(key::kX);  // leaving the browser ends the game
+            }
         }
         Frames(92);
         ExpectCurrent<C_Title>();
