@@ -1,9 +1,13 @@
 // Game over, the result screen, the continue dialog and the save question,
 // over a game run by the real frame loop.
+#include <filesystem>
+#include <string>
+
 #include "in_game_fixture.h"
 #include "scenes/boot_scenes.h"
 #include "scenes/game_end_dialogs.h"
 #include "scenes/replay_scenes.h"
+#include "world/replay_file.h"
 
 namespace {
 
@@ -87,6 +91,7 @@ TEST_F(GameEndTest, SavingPathsOpenTheBrowserInTheirModeAndEndWhereTheyShould) {
         bool playsOn;
     };
     for (const Case c : {Case{1, true}, Case{2, false}}) {
+        replayPage = replayRow = 0;
         StartPlaying();
         LoseLastLife();
         Frames(kGameOverFrames + kResultFadeFrames);
@@ -98,6 +103,11 @@ TEST_F(GameEndTest, SavingPathsOpenTheBrowserInTheirModeAndEndWhereTheyShould) {
         ASSERT_NE(Current<C_Replay>(), nullptr);
         EXPECT_TRUE(Shows("■軌跡保存"));
         EXPECT_EQ(menuSystem.overlayState, kOverlayFrozen);
+        const std::string file = ReplaySlotPath(c.continueRow);
+        std::filesystem::remove(file);
+        for (int r = 0; r < c.continueRow; ++r) Press(key::kDown);
+        Press(key::kZ);
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
         Press(key::kX);
         Frames(95);
         EXPECT_EQ(gameInProgress, c.playsOn);
