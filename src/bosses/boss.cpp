@@ -191,8 +191,6 @@ int RandomSigned(int n) {
     return static_cast<int>(product >> 32);
 }
 
-bool BossSlot0Down() { return !bossPool.IsAlive(0) || bossPool.slots[0]->life <= 0; }
-
 void AwardAchievement(int index) {
     if (replayPlayback || playMode == kPracticeMode || !systemData) return;
     if (index >= 0 && index < kAchievements) systemData->achievements[index] = 1;

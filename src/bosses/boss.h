@@ -64,7 +64,5 @@ int PickRandomOf(std::initializer_list<int> values);
 double RandomAngle();
 // Uniform n+1..0 for a negative n, 0..n otherwise; one draw either way.
 int RandomSigned(int n);
-// The boss of slot 0 is gone or beaten: what its familiars watch for.
-bool BossSlot0Down();
 // Sets achievement `index`, except in practice and in replays.
 void AwardAchievement(int index);

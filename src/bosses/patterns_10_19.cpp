@@ -1,11 +1,7 @@
-// Patterns 10 to 19: the arriving aligner, the centre diver, the spiral arm
-// and the boss's familiars. 13 and 18 belong to the boss's last cards and
-// come with them; 10, 14 and 19 are empty.
-#include "app/platform/random.h"
-#include "app/sound.h"
-#include "bosses/boss.h"
+// Patterns 10 to 19: the arriving aligner, the centre diver and the spiral
+// arm; 13, 16, 17 and 18, the boss's enemies, have a file of their own;
+// 10, 14 and 19 are empty.
 #include "enemies/bullet_spawns.h"
-#include "world/effects.h"
 #include "pattern_catalogue.h"
 #include "pattern_helpers.h"
 
@@ -75,55 +71,9 @@ void SpiralArm(C_ZakoObj& e) {
     e.y = e.aux2 + e.speed * std::sin(e.angle * kDegToRad);
 }
 
-// Thrown up by the boss, seen only through its sparks; it stops at the
-// field's edge and bursts into a ring at its firing age F (patternWork) + 30.
-struct Burster {
-    int firstFire, fireSpread;  // F = random(fireSpread) + firstFire
-    bool gravity;
-    int ringBullets;
-    double ringSpeed;
-    int sparkColour, sparkBlend;
-};
-
-void Burst(C_ZakoObj& e, const Burster& kind) {
-    if (e.age == 0) {
-        e.patternWork = plat::Random(kind.fireSpread) + kind.firstFire;
-        e.blendParam = 0;
-        e.intangible = true;
-    }
-    const int fire = e.patternWork;
-    if (!e.patternFlag && (e.x < 200 || e.x > 600 || e.y < 30 || e.y > 570)) {
-        e.age = fire + 30;  // it fires in this very frame
-        e.Stop();
-        e.patternFlag = true;
-    }
-    if (e.age <= fire + 15) SpawnSpark(15, e.x, e.y, RandomAngle(), 5, 2, kind.sparkBlend, 17, kind.sparkColour);
-    if (e.age == fire) SpawnConvergingRipple(30, &e.x, 3, &e.y);
-    if (e.age == fire + 30) {
-        SpawnBulletRing(5, e.x, e.y, kind.ringBullets, 0, kind.ringSpeed, e.baseColor);
-        PlayEffect(e.x, 7);
-        e.alive = false;
-    }
-    if (kind.gravity) e.vy += 0.1;
-    if (BossSlot0Down()) e.alive = false;
-}
-
-// patternParam: ring bullets; patternReal: ring speed.
-void Familiar(C_ZakoObj& e) {
-    const bool black = e.baseColor == 1;
-    Burst(e, {60, 30, true, e.patternParam, e.patternReal, black ? 2 : 0, black ? 3 : 2});
-}
-
-void DelayedBurster(C_ZakoObj& e) {
-    Burst(e, {30, 60, false, PickByDifficulty(6, 12, 24), 3, e.baseColor, 2});
-}
-
-// The boss's last cards' enemies; until they are built they do nothing.
-void BossFightNotBuilt(C_ZakoObj&) {}
-
 }  // namespace
 
 const PatternOp kPatterns10To19[10] = {
-    nullptr,           ArrivingAligner,   CentreDiver, BossFightNotBuilt, nullptr,
-    SpiralArm,         DelayedBurster,    Familiar,    BossFightNotBuilt, nullptr,
+    nullptr,   ArrivingAligner,    CentreDiver, Decoy,  nullptr,
+    SpiralArm, WeightlessFamiliar, Familiar,    Flower, nullptr,
 };
