@@ -6,7 +6,11 @@
 #include "app/anim_sets.h"
 #include "app/image_table.h"
 #include "app/platform/headless/headless.h"
+#include "app/platform/random.h"
+#include "app/system_data.h"
 #include "common/temp_folder.h"
+#include "world/player.h"
+#include "world/process_list.h"
 
 inline void LoadBenchTables() {
     const TempFolder folder("zeltavo_bench_world_", true);
@@ -14,4 +18,18 @@ inline void LoadBenchTables() {
     plat::headless::Reset();
     LoadImageTable();
     LoadAnimSets();
+}
+
+// Default settings, the tables, and the player alone in the process list, as
+// at the start of a stage.
+inline void StartBenchPlay() {
+    static SystemData settings;
+    FillDefaultSystemData(settings);
+    systemData = &settings;
+    LoadBenchTables();
+    ClearAllProcesses();
+    player.Kill();
+    player.y = 300;
+    RegisterProcess(&player);
+    plat::SeedRandom(1);
 }

@@ -109,15 +109,7 @@ void RunFrames(benchmark::State& state, int objects) {
 
 void StartBulletWorld(const benchmark::State& state) {
     withLasers = state.range(0) != 0;
-    static SystemData settings;
-    FillDefaultSystemData(settings);
-    systemData = &settings;
-    LoadBenchTables();
-    ClearAllProcesses();
-    player.Kill();
-    player.y = 300;
-    RegisterProcess(&player);
-    plat::SeedRandom(1);
+    StartBenchPlay();
     InstallWorldHooks();
     InstallEnemyHooks();
     // Hits cost nothing, so the player stays in play.

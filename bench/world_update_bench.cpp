@@ -27,15 +27,7 @@ void TopUp() {
 }
 
 void BM_UpdateFullWorld(benchmark::State& state) {
-    static SystemData settings;
-    FillDefaultSystemData(settings);
-    systemData = &settings;
-    LoadBenchTables();
-    ClearAllProcesses();
-    player.Kill();
-    player.y = 300;
-    RegisterProcess(&player);
-    plat::SeedRandom(1);
+    StartBenchPlay();
     TopUp();
     for (auto _ : state) {
         UpdateAllProcesses();

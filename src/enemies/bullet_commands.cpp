@@ -102,18 +102,23 @@ void AddListAccelCommand(int listId, int frame, double acceleration) {
     Append(listId, {.kind = kCommandAccel, .frame = frame, .value = acceleration});
 }
 
+BulletCommand MakeSpawnCommand(int frame, int count, int type, int colour, bool vanish, double angle, double speed,
+                               double spacing) {
+    return {.kind = kCommandSpawn,
+            .frame = frame,
+            .count = count,
+            .angle = angle,
+            .speed = speed,
+            .spacing = spacing,
+            .type = type,
+            .colour = colour,
+            .vanish = vanish,
+            .listId = -1};
+}
+
 void AddListSpawnCommand(int listId, int frame, int count, int type, int colour, bool vanish, double angle,
                          double speed, double spacing) {
-    Append(listId, {.kind = kCommandSpawn,
-                    .frame = frame,
-                    .count = count,
-                    .angle = angle,
-                    .speed = speed,
-                    .spacing = spacing,
-                    .type = type,
-                    .colour = colour,
-                    .vanish = vanish,
-                    .listId = -1});
+    Append(listId, MakeSpawnCommand(frame, count, type, colour, vanish, angle, speed, spacing));
 }
 
 void AddListBounceCommand(int listId, int bounces) {

@@ -40,6 +40,10 @@ struct BulletCommand {
 
 using CommandList = std::vector<BulletCommand>;
 
+// A kind-5 command: a fan of `count` bullets from the object, without a list.
+BulletCommand MakeSpawnCommand(int frame, int count, int type, int colour, bool vanish, double angle, double speed,
+                               double spacing);
+
 // Makes a bouncing object of a bullet; lasers have none.
 using BounceRoutine = void (*)(C_ObjBase& object, int bounces);
 

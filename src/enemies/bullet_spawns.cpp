@@ -130,16 +130,7 @@ void AddBulletTurnCommand(int index, int frame, double turnRate) {
 
 void AddBulletSplitCommand(int index, int frame, int count, int type, int colour, double angle, double speed,
                            double spacing) {
-    AddCommand(index, {.kind = kCommandSpawn,
-                       .frame = frame,
-                       .count = count,
-                       .angle = angle,
-                       .speed = speed,
-                       .spacing = spacing,
-                       .type = type,
-                       .colour = colour,
-                       .vanish = true,
-                       .listId = -1});
+    AddCommand(index, MakeSpawnCommand(frame, count, type, colour, true, angle, speed, spacing));
 }
 
 void AttachCommandList(int index, int listId) {

@@ -21,15 +21,16 @@ public:
     void Draw() override;
     void Kill() override;
 
-    CommandList commands;
+    // First, beside the attribute: the collision pass reads them for every bullet.
+    bool fading = false;     // no more moving, commands or collisions
+    bool expanding = false;  // the fade is the absorb animation
+    bool noScore = false;    // erased: its absorption gives nothing
     int appearFrames = 0;
+    CommandList commands;
+    int bounces = 0;        // wall reflections left
     double baseScale = 0;   // the scale it settles at once it has appeared
     double spinAngle = 0;   // added to `angle` when drawn
     double spinSpeed = 0;
-    int bounces = 0;        // wall reflections left
-    bool fading = false;    // no more moving, commands or collisions
-    bool expanding = false; // the fade is the absorb animation
-    bool noScore = false;   // erased: its absorption gives nothing
     C_ObjBase* owner = nullptr;  // never absorbed by this object
     Routine moveRoutine = nullptr;
     Routine drawRoutine = nullptr;

@@ -4,6 +4,7 @@
 
 #include "app/platform/draw.h"
 #include "app/platform/image.h"
+#include "app/platform/render3d.h"
 #include "app/sound.h"
 #include "bullets.h"
 #include "lasers.h"
@@ -160,6 +161,13 @@ void C_ZakoObj::Draw() {
     const int d = hitFlag != 0 ? 2 : baseColor;
     int p = 0;
     if (animSet && animSet->animated) p = vx > 0.5 ? 1 : vx < -0.5 ? 2 : 0;
+    if (billboard) {
+        if (animSet)
+            plat::DrawBillboard3D({static_cast<float>(x), static_cast<float>(y), static_cast<float>(billboardZ)},
+                                  0.5f, 0.5f, static_cast<float>(64 * scale), static_cast<float>(spriteAngle * kDegToRad),
+                                  GetAnimHandle(SetIndex(animSet), p, animCell, d), true);
+        return;
+    }
     const double px = std::trunc(x), py = std::trunc(y);
     if (showAura)
         plat::DrawRotated(px, py, auraScale, auraAngle * kDegToRad, GetAnimHandle(kAuraSet, 0, 0, d), true);

@@ -3,11 +3,11 @@
 // 250-slot pool. The core here moves, draws, damages and kills them; the
 // patterns (the bosses library) make each one what it is.
 #include <cstdint>
-#include <map>
 
 #include "app/anim_sets.h"
 #include "world/master_base.h"
 #include "world/obj_base.h"
+#include "world/target_list.h"
 
 constexpr int kEnemyCapacity = 250;
 constexpr int kGroups = 100;
@@ -112,8 +112,8 @@ public:
     // Every enemy overlapping `object` takes `damage` in the object's
     // attribute (none when 0); true when any was touched.
     bool TestEnemiesAgainst(const C_ObjBase& object, int damage, int kind);
-    // The enemies a homing shot may pick, keyed by squared distance from `object`.
-    void CollectEnemyTargets(const C_ObjBase& object, std::multimap<double, C_ObjBase*>& targets);
+    // Adds the enemies a release may aim at, in pool order.
+    void CollectEnemyTargets(TargetList& targets);
 };
 
 extern C_Zako zakoPool;

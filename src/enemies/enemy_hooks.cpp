@@ -7,7 +7,6 @@
 #include "enemy.h"
 #include "lasers.h"
 #include "stage_script.h"
-#include "world/target_list.h"
 #include "world/world_hooks.h"
 
 namespace {
@@ -27,14 +26,11 @@ void InstallEnemyHooks() {
     worldHooks.testEnemies = [](const C_ObjBase& object, int damage, int kind) {
         return zakoPool.TestEnemiesAgainst(object, damage, kind);
     };
-    worldHooks.listEnemyTargets = [](TargetList& list) {
-        for (C_ZakoObj& e : zakoPool.slots)
-            if (e.alive && e.life > 0 && !e.intangible && !e.notTarget) list.Add(&e);
-    };
     worldHooks.targetLife = [](const C_ObjBase& target) { return static_cast<const C_ZakoObj&>(target).life; };
     worldHooks.damageTarget = [](C_ObjBase& target, int amount, int attribute, int kind) {
         AsEnemy(target).Damage(amount, attribute, kind);
     };
+    worldHooks.listEnemyTargets = [](TargetList& targets) { zakoPool.CollectEnemyTargets(targets); };
     worldHooks.resetGroupCounts = ResetGroupCounts;
     worldHooks.stageStep = StageStep;
     worldHooks.resetStageState = ResetStageState;

@@ -112,10 +112,7 @@ bool C_Zako::TestEnemiesAgainst(const C_ObjBase& object, int damage, int kind) {
     return touched;
 }
 
-void C_Zako::CollectEnemyTargets(const C_ObjBase& object, std::multimap<double, C_ObjBase*>& targets) {
-    for (C_ZakoObj& e : slots) {
-        if (!e.alive || e.life <= 0 || e.intangible || e.notTarget) continue;
-        const double dx = e.x - object.x, dy = e.y - object.y;
-        targets.emplace(dx * dx + dy * dy, &e);
-    }
+void C_Zako::CollectEnemyTargets(TargetList& targets) {
+    for (C_ZakoObj& e : slots)
+        if (e.alive && e.life > 0 && !e.intangible && !e.notTarget) targets.Add(&e);
 }

@@ -6,9 +6,10 @@ bool TestLasersAgainst(const C_ObjBase& o, const HitArea* hitBox, bool eraseAll)
     const HitArea box = hitBox ? *hitBox : o.Hit();
     bool result = false;
     for (C_LaserObj& l : laserPool.slots) {
-        if (!l.alive) continue;
+        // A laser without a hit area touches nothing, whatever its colour.
+        if (!l.alive || l.hitW == 0) continue;
         if (l.baseColor == o.baseColor || eraseAll) {
-            if (l.hitW == 0 || !HitTest(l.x, l.y, l.Hit(), o.x, o.y, box)) continue;
+            if (!HitTest(l.x, l.y, l.Hit(), o.x, o.y, box)) continue;
             l.hitFlag = 1;
             if (eraseAll)
                 l.noGauge = true;

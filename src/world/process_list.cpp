@@ -9,6 +9,8 @@ namespace {
 
 // Room for every pool full at once, so play never has to grow the list.
 constexpr std::size_t kReservedEntries = 8192;
+constexpr std::size_t kPrefetchAhead = 6;
+constexpr int kPrefetchLines = 5;  // a bullet or laser piece
 
 std::vector<C_ObjProcess*>& Entries() {
     static std::vector<C_ObjProcess*> entries = [] {
@@ -30,6 +32,11 @@ void UpdateAllProcesses() {
     std::vector<C_ObjProcess*>& entries = Entries();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
+        // Objects lie wherever their pools put them: ask for the next ones early.
+        if (i + kPrefetchAhead < entries.size()) {
+            const char* next = reinterpret_cast<const char*>(entries[i + kPrefetchAhead]);
+            for (int line = 0; line < kPrefetchLines; ++line) __builtin_prefetch(next + 64 * line);
+        }
         C_ObjProcess* object = entries[i];
         if (object->Update()) entries[kept++] = object;
     }

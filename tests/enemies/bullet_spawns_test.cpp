@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "app/image_table.h"
+#include "app/log_capture.h"
+#include "app/platform/headless/headless.h"
 #include "app/platform/random.h"
 #include "bullet_fixture.h"
 #include "world/object_helpers.h"
@@ -61,6 +63,38 @@ TEST_F(BulletSpawns, SpinningTypesDrawTheirStartRotation) {
     const double expected = plat::Random(36000) / 100.0;
     EXPECT_EQ(bulletPool.slots[plain].spinAngle, 0);
     EXPECT_DOUBLE_EQ(bulletPool.slots[spinning].spinAngle, expected);
+}
+
+// A type without a picture, or a colour its sheet does not have, is not drawn
+// (and says so); the bullet still flies, and collides when it has a size.
+TEST_F(BulletSpawns, BulletsWithoutAPictureStillFly) {
+    struct Case {
+        int type, colour;
+        const char* logged;
+        int hitW;
+    };
+    const Case cases[] = {
+        {6, 0, "画像ロードミス", 0},
+        {99, 0, "画像ロードミス", 0},
+        {-1, 0, "画像ロードミス", 0},
+        {4, 5, "その色は存在しない", 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        C_BulletObj& b = bulletPool.slots[SpawnBullet(c.type, 30, 0, 400, 300, 0, 2, c.colour)];
+        EXPECT_EQ(b.hitW, c.hitW);
+        Frames(1);
+        EXPECT_DOUBLE_EQ(b.x, 402);
+        plat::headless::ClearDrawLog();
+        const std::string log = LoggedBy([] { DrawAllProcesses(); });
+        EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        for (const auto& call : plat::headless::DrawLog()) {
+            if (call.op == "rotated") {
+                EXPECT_EQ(call.handle, 0);
+            }
+        }
+        ClearAllProcesses();
+    }
 }
 
 TEST_F(BulletSpawns, FansSpreadAroundTheirCentre) {

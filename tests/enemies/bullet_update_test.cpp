@@ -7,6 +7,7 @@
 #include "app/platform/headless/headless.h"
 #include "bullet_fixture.h"
 #include "world/object_helpers.h"
+#include "enemies/enemy_hooks.h"
 #include "world/play_state.h"
 
 namespace {
@@ -146,6 +147,31 @@ TEST_F(BulletUpdate, BouncesOnTheSidesAndTopButNotTheBottom) {
     EXPECT_FALSE(low.alive);
 }
 
+// A ring with two bounces: no bullet reflects more than twice, the one
+// going right takes both side walls, the one going down none, and all leave.
+TEST_F(BulletUpdate, ABouncingRingReflectsTwiceAtMostAndLeaves) {
+    BeginCommandList(2);
+    AddListBounceCommand(2, 2);
+    SpawnBulletRingWithList(2, 4, 0, 30, 400, 300, 8, 0, 10);
+    const std::vector<C_BulletObj*> ring = Listed();
+    ASSERT_EQ(ring.size(), 8u);
+    std::vector<int> reflections(ring.size(), 0);
+    std::vector<double> last(ring.size());
+    for (std::size_t i = 0; i < ring.size(); ++i) last[i] = ring[i]->angle;
+    for (int frame = 0; frame < 400 && ProcessCount() > 0; ++frame) {
+        Frames(1);
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            if (ring[i]->angle != last[i]) ++reflections[i];
+            last[i] = ring[i]->angle;
+        }
+    }
+    EXPECT_EQ(ProcessCount(), 0);
+    for (int n : reflections) EXPECT_LE(n, 2);
+    EXPECT_EQ(reflections[0], 2);  // 0 degrees: right wall, left wall, out
+    EXPECT_EQ(reflections[2], 0);  // 90 degrees: out at the bottom
+    EXPECT_EQ(reflections[6], 1);  // 270 degrees: the top, then out at the bottom
+}
+
 TEST_F(BulletUpdate, ACornerTakesBothWallsWithTheLastBounce) {
     BeginCommandList(1);
     AddListBounceCommand(1, 1);
@@ -195,6 +221,23 @@ TEST_F(BulletUpdate, AbsorbedBulletsScoreThenGrowAndFade) {
     EXPECT_FALSE(one.alive);
     EXPECT_EQ(currentRecord.absorbed, 130);
     EXPECT_EQ(ProcessCount(), 1);
+}
+
+// The player is first in the list: what its pass marks is absorbed in the
+// bullets' own updates of the same frame.
+TEST_F(BulletUpdate, ThePlayersBarrierAbsorbsWithinTheFrame) {
+    InstallEnemyHooks();
+    player.x = 400;
+    player.y = 300;
+    RegisterProcess(&player);
+    C_BulletObj& white = Spawn(4, 420, 300, 90, 0, 30, 0, 0);
+    C_BulletObj& black = Spawn(4, 403, 300, 90, 0, 30, 0, 1);
+    Frames(1);
+    EXPECT_TRUE(white.fading);
+    EXPECT_EQ(currentRecord.absorbed, 1);
+    EXPECT_EQ(releaseGauge, 3);
+    EXPECT_FALSE(black.fading);
+    EXPECT_EQ(lives, 1);  // the black one hit the body
 }
 
 TEST_F(BulletUpdate, OnlyTheOtherAttributeTouchingTheBodyHits) {

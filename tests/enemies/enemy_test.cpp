@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "app/log_capture.h"
+#include "app/platform/headless/headless.h"
 #include "app/platform/random.h"
 #include "enemies/bullet_spawns.h"
 #include "enemies/bullets.h"
@@ -258,12 +259,16 @@ TEST_F(EnemyTest, ShotsAndBodyTestOnlyTangibleEnemies) {
     shot.x = 460;
     EXPECT_FALSE(zakoPool.TestEnemiesAgainst(shot, 2, 0));
 
-    std::multimap<double, C_ObjBase*> targets;
     Standing(0, 0, 401, 200);  // an emitter is no target
-    zakoPool.CollectEnemyTargets(player, targets);
-    ASSERT_EQ(targets.size(), 1u);
-    EXPECT_EQ(targets.begin()->second, &fairy);
-    EXPECT_DOUBLE_EQ(targets.begin()->first, 300.0 * 300.0);
+    C_ZakoObj& far = Standing(3, 0, 400, 100);
+    C_ZakoObj& dead = Standing(3, 0, 400, 450);
+    dead.life = 0;
+    TargetList targets;
+    targets.Begin(player.x, player.y);
+    CallHook(worldHooks.listEnemyTargets, targets);
+    ASSERT_EQ(targets.Count(), 2);
+    EXPECT_EQ(targets[0], &fairy);
+    EXPECT_EQ(targets[1], &far);
     EXPECT_EQ(CallHook(worldHooks.targetLife, fairy), 6);
 }
 
@@ -292,6 +297,52 @@ TEST_F(EnemyTest, WorldResetZeroesTheGroupCounters) {
     EXPECT_EQ(groupCount[42], 0);
     EXPECT_EQ(groupCount[99], 0);
     EXPECT_EQ(ProcessCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+struct Drawn {
+    int handle, blendParam;
+    double scale;
+    bool operator==(const Drawn&) const = default;
+};
+
+std::vector<Drawn> DrawnBy(C_ZakoObj& e) {
+    plat::headless::ClearDrawLog();
+    e.Draw();
+    std::vector<Drawn> out;
+    for (const auto& call : plat::headless::DrawLog())
+        if (call.op == "rotated") out.push_back({call.handle, call.blendParam, call.scale});
+    return out;
+}
+
+TEST_F(EnemyTest, DrawingPicksSheetDirectionAuraAndCrossFade) {
+    C_ZakoObj& e = Standing(4, 1);
+    e.scale = 1.5;
+    const auto cell = [&](int pattern, int attribute) { return GetAnimHandle(4, pattern, e.animCell, attribute); };
+    EXPECT_EQ(DrawnBy(e), (std::vector<Drawn>{{cell(0, 1), 255, 1.5}}));
+    e.vx = 0.6;
+    EXPECT_EQ(DrawnBy(e), (std::vector<Drawn>{{cell(1, 1), 255, 1.5}}));
+    e.vx = -0.6;
+    e.hitFlag = 3;
+    EXPECT_EQ(DrawnBy(e), (std::vector<Drawn>{{cell(2, 2), 255, 1.5}}));
+    e.vx = 0;
+    e.hitFlag = 0;
+    e.ShowAura(0.5);
+    e.flashFade = 100;
+    EXPECT_EQ(DrawnBy(e), (std::vector<Drawn>{
+                              {GetAnimHandle(kAuraSet, 0, 0, 1), 255, 0.5},
+                              {cell(0, 1), 100, 1.0},
+                              {cell(0, 0), 155, 1.5},
+                          }));
+    // A picture in the 3-D scene instead, and nothing else.
+    e.billboard = true;
+    e.billboardZ = 800;
+    plat::headless::ClearDrawLog();
+    e.Draw();
+    for (const auto& call : plat::headless::DrawLog()) EXPECT_NE(call.handle, GetAnimHandle(kAuraSet, 0, 0, 1));
 }
 
 }  // namespace

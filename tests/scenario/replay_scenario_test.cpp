@@ -6,9 +6,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
 #include "app/platform/headless/scripted_input.h"
+#include "app/platform/text.h"
 #include "scenes/boot_scenes.h"
 #include "scenes/game_end_dialogs.h"
 #include "scenes/replay_scenes.h"
@@ -272,6 +277,80 @@ TEST_F(ReplayScenario, RecordedGamesPlayBackAlikeInTheGameAndInTheTool) {
             EXPECT_EQ(tool.status, 1);  // saved before its end: it does not end as the file claims
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every file under the folder with a hash of its bytes.
+std::map<std::string, std::size_t> FolderContents(const std::filesystem::path& folder) {
+    std::map<std::string, std::size_t> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().string().find("/data/") != std::string::npos) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().string()] = std::hash<std::string>{}(std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    return files;
+}
+
+// Its output, with its messages unless `stdoutOnly`, and its exit status.
+int RunTool(const std::string& arguments, std::string* output, bool stdoutOnly = false) {
+    const std::string command =
+        std::string(ZELTAVO_REPLAY_TOOL) + " " + arguments + (stdoutOnly ? " 2>/dev/null" : " 2>&1");
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return -1;
+    char buffer[4096];
+    std::string text;
+    while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
+    if (output) *output = text;
+    const int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+using ReplayToolRun = HeadlessGame;
+
+TEST_F(ReplayToolRun, RecordsAScriptedGameAndWritesNothingButItsOutput) {
+    std::filesystem::create_directories("Save");
+    std::filesystem::create_directories("Replay");
+    SystemData settings;
+    FillDefaultSystemData(settings);
+    SetPlayerName(settings, SJ("記録係"));
+    ASSERT_TRUE(SaveSystemData(settings));
+    std::ofstream("Save/Key.qkrn") << "player's keys";
+    std::ofstream("Replay/QKRN02_RepTrial_00.qkrn") << "player's replay";
+    std::ofstream("idle.txt") << "# nobody at the keys\n0 0\n";
+    const auto before = FolderContents(".");
+    const std::string data = std::string(" --data ") + ZELTAVO_TEST_DATA_DIR;
+
+    std::string out;
+    EXPECT_EQ(RunTool("record --script idle.txt --out short.qkrn --lives 0 --max-frames 500" + data, &out), 1) << out;
+    EXPECT_NE(out.find("had not ended after 500 frames; nothing written"), std::string::npos) << out;
+    EXPECT_FALSE(std::filesystem::exists("short.qkrn"));
+
+    // The last life lost standing still: the game ends by itself.
+    ASSERT_EQ(RunTool("record --script idle.txt --out idle.qkrn --lives 0 --seed 777 --settings Save/System.qkrn" + data,
+                      &out),
+              0)
+        << out;
+    EXPECT_EQ(RunTool("verify idle.qkrn" + data, &out), 0) << out;
+    EXPECT_EQ(RunTool("verify idle.qkrn --stage 2" + data, &out), 2) << out;
+    EXPECT_NE(out.find("holds no record of chapter 2"), std::string::npos) << out;
+    ASSERT_EQ(RunTool("info --json idle.qkrn", &out, true), 0) << out;
+    const nlohmann::json info = nlohmann::json::parse(out);
+    EXPECT_EQ(info[0]["randomSeed"], 777);
+    EXPECT_EQ(info[0]["name"], "記録係");  // from the settings file, which stays as it was
+    EXPECT_EQ(info[0]["livesAtStart"], 0);
+    EXPECT_EQ(info[0]["format"], 763);
+    EXPECT_EQ(info[0]["stageRecords"][1]["hitsTaken"], 1);
+    EXPECT_EQ(info[0]["blocks"], nlohmann::json::parse(R"([{"stage":1,"events":1}])"));
+
+    EXPECT_EQ(RunTool("info idle.qkrn missing.qkrn", &out), 2);
+    EXPECT_NE(out.find("missing.qkrn cannot be opened"), std::string::npos) << out;
+
+    auto after = FolderContents(".");
+    after.erase(std::filesystem::path("./idle.qkrn").string());
+    EXPECT_EQ(after, before);
 }
 
 }  // namespace

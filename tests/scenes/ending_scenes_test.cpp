@@ -38,6 +38,19 @@ void PressDecide() { input.counts[Action::decide] = 1; }
 
 }  // namespace
 
+TEST_F(EndingTest, TheBadEndingTakesDecideFromItsFrame200) {
+    C_BadEnding ending(&menuSystem);
+    for (int frame = 0; frame < 200; ++frame) {
+        PressDecide();
+        ending.Update();
+    }
+    EXPECT_EQ(menuSystem.next, nullptr);
+    EXPECT_GT(CharactersShown(ending), 0);
+    PressDecide();
+    ending.Update();
+    EXPECT_NE(dynamic_cast<C_Result*>(menuSystem.next), nullptr);
+}
+
 TEST_F(EndingTest, TheGoodEndingHurriesSixfoldOnlyForThoseWhoHaveSeenIt) {
     struct Case {
         int progress;

@@ -44,6 +44,14 @@ protected:
             if (!box.filled && box.x == 10 && box.y == 148 + 30 * r && box.x2 == 788) return true;
         return false;
     }
+    // Runs the game until the player's last life is gone; false when it never is.
+    bool PlayUntilGameOver() {
+        for (int n = 0; n < 20000; ++n) {
+            if (Current<C_GameOver>()) return true;
+            Frames(1);
+        }
+        return false;
+    }
     // Plays a live game into its game over and the continue dialog's "記憶終了".
     void PlayIntoSavingBrowser() {
         StartPlaying();
@@ -148,33 +156,60 @@ TEST_F(ReplayBrowserTest, OnlyMainGameReplaysChooseTheirStageAndOnlyARecordedOne
     }
 }
 
-TEST_F(ReplayBrowserTest, ASavedGameIsWatchedFromTheBrowserToItsResultAndTheTitle) {
-    PlayIntoSavingBrowser();
+TEST_F(ReplayBrowserTest, AGameSavedAfterItsGameOverPlaysBackToTheSameEnd) {
+    // Standing still with no life to spare: chapter 1's bullets end the game.
+    systemData->startingLives = 0;
+    StartPlaying();
     const int seed = randomSeed;
-    Press(key::kZ);  // slot 00
+    ASSERT_TRUE(PlayUntilGameOver());
+
+    // Continue, then save into slot 05 and end.
+    Frames(152 + 51);
+    Press(key::kZ);
+    Frames(51 + 15);
+    Press(key::kZ);  // "続行"
+    Frames(15 + 61);
+    ASSERT_TRUE(gameInProgress);
+    EXPECT_EQ(continuesUsed, 1);
+    ASSERT_TRUE(PlayUntilGameOver());
+    const int lostAt = frameCounter;
+    const std::int64_t score = TotalScore();
+    const int secondSeed = randomSeed;
+    Frames(152 + 51);
+    Press(key::kZ);
+    Frames(51 + 15);
+    PressEach({key::kDown, key::kDown, key::kZ});  // "記憶終了"
+    Frames(15);
+    ASSERT_NE(Current<C_Replay>(), nullptr);
+    PressEach({key::kDown, key::kDown, key::kDown, key::kDown, key::kDown, key::kZ});
     Press(key::kX);
     Frames(95);
     ExpectCurrent<C_Title>();
+
+    // From the title to the browser, the details and the playback.
     Press(key::kZ);
     PressEach({key::kLeft, key::kLeft, key::kZ});  // "■考察"
     ASSERT_NE(Current<C_Replay>(), nullptr);
-    Press(key::kZ);
+    Frames(99);
+    EXPECT_TRUE(Shows("05"));
+    Press(key::kZ);  // the browser reopened on the slot it saved into
     ASSERT_NE(Current<C_ReplayCheck>(), nullptr);
     Press(key::kZ);
     Frames(90);
     ASSERT_TRUE(gameInProgress);
     EXPECT_TRUE(replayPlayback);
-    EXPECT_EQ(randomSeed, seed);
-    EXPECT_EQ(lives, 2);  // those the chapter began with
+    EXPECT_EQ(randomSeed, secondSeed);  // the stretch after the continue
+    EXPECT_NE(seed, secondSeed);
+    ASSERT_TRUE(PlayUntilGameOver());
+    EXPECT_EQ(frameCounter, lostAt);
+    EXPECT_EQ(TotalScore(), score);
 
-    Frames(40);
-    LoseLastLife();
     Frames(152);
     ExpectCurrent<C_Result>();
     Frames(51);
     Press(key::kZ);
     Frames(51);
-    EXPECT_EQ(pendingTransition.code, kTransitionTitle);
+    EXPECT_EQ(pendingTransition.code, kTransitionTitle);  // no continue for a replay
     Frames(91);
     ExpectCurrent<C_Title>();
 }

@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
     if (!StartUp(&status)) return status;
     ResetGameWorld();
     menuSystem.RequestPlaceholder();
-    StartGame(1, 0, -1, false);  // practice: lives never run out
+    StartGame(1, 0, -1, false);  // practice
+    lives = kUnlimitedLives;         // hits show, but the game goes on
     worldHooks.stageStep = nullptr;  // no stage waves, only the emitter
     static Backdrop backdrop;
     backdrop.alive = true;

@@ -13,6 +13,7 @@
 #include "enemies/bullets.h"
 #include "enemies/camera3d.h"
 #include "enemies/enemy_hooks.h"
+#include "enemies/lasers.h"
 #include "world/process_list.h"
 #include "world_fixture.h"
 
@@ -103,6 +104,43 @@ TEST_F(AllocationTest, BulletsAtFullLoadAndTheirCollisionPassesAllocateNothing) 
         fill();
         for (int frame = 0; frame < 30; ++frame) {
             TestBulletsAgainst(eater, nullptr, true);
+            UpdateAllProcesses();
+        }
+    }
+    EXPECT_EQ(allocations - before, 0);
+    EXPECT_GT(currentRecord.absorbed, 0);  // the player's passes did absorb
+}
+
+// Beams, curvy lasers and their trails at full load, absorbed by the player
+// and erased by an eater, reuse their slots without allocating.
+TEST_F(AllocationTest, LasersAtFullLoadAndTheirCollisionPassesAllocateNothing) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "allocations are not counted under the address sanitizer";
+#endif
+    InstallEnemyHooks();
+    player.x = 400;
+    player.y = 450;
+    player.invincible = 1;
+    RegisterProcess(&player);
+    auto fill = [] {
+        for (int i = 0; i < 20; ++i) {
+            const int h = SpawnLaserHead(false, 200 + 20 * i, 30, 90, 1.0, i % 2, 20);
+            if (i % 4 == 0) SetLaserStaticMode(h);
+            SpawnCurvyLaser(i % 2, 40, i % 3 == 0, 200 + 20 * i, 40, 90, 3);
+        }
+    };
+    BulletEater eater;
+    eater.x = 300;
+    eater.y = 200;
+    eater.hitW = 30;
+    fill();
+    for (int frame = 0; frame < 30; ++frame) UpdateAllProcesses();
+
+    const long before = allocations;
+    for (int round = 0; round < 3; ++round) {
+        fill();
+        for (int frame = 0; frame < 30; ++frame) {
+            TestLasersAgainst(eater, nullptr, true);
             UpdateAllProcesses();
         }
     }

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/input.h"
 #include "replay_info.h"
 #include "replay_playback.h"
 #include "tool_session.h"
@@ -95,6 +96,14 @@ int RunVerify(const std::string& file, int stage, bool digest, const SessionFlag
         std::fprintf(stderr, "zeltavo-replay: %s %s\n", file.c_str(), ReadProblem(result));
         return kExitUnreadable;
     }
+    if (stage > 0 && header.playMode != 0) {
+        std::fprintf(stderr, "zeltavo-replay: %s: only a main-game replay starts at a chosen chapter\n", file.c_str());
+        return kExitUnreadable;
+    }
+    if (stage > 0 && header.stageRecords[stage].stage == 0) {
+        std::fprintf(stderr, "zeltavo-replay: %s holds no record of chapter %d\n", file.c_str(), stage);
+        return kExitUnreadable;
+    }
     ToolSession session;
     if (!StartSession(session, flags)) return kExitUnreadable;
     DigestSink sink;
@@ -158,6 +167,9 @@ int RunRecord(const std::string& scriptFile, const std::string& out, RecordSetup
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The key assignment the program read at its start is the player's: it
+    // is never written back, whatever the command.
+    input.ForgetFile();
     CLI::App app{"Reads, checks and records ZeltavoMirabreth replays without a window.", "zeltavo-replay"};
     app.require_subcommand(1);
 

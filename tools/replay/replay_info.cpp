@@ -55,10 +55,13 @@ std::string ReplayInfoText(const std::string& file, const ReplayHeader& h, const
         h.livesAtStart, h.continuesUsed);
     add("  total score  %" PRId64 "\n  slow type    %d\n  seed         %d\n", h.totalScore, h.slowType, h.randomSeed);
     add("  saved        %s\n  format       %d\n", SaveTime(h).c_str(), h.format);
-    out += "  stage  score  grade  hits  sakura  absorbed  destroyed  releases  lives  battles  battle-frames\n";
-    for (const StageRecord& r : h.stageRecords)
-        add("  %d  %" PRId64 "  %d  %d  %d  %d  %d  %d  %d  %d  %d\n", r.stage, r.score, r.grade, r.hitsTaken, r.sakura,
-            r.absorbed, r.destroyed, r.releases, r.livesAtStageStart, r.releaseBattleCount, r.releaseBattleFrames);
+    out += "  record  stage  score  grade  hits  sakura  absorbed  destroyed  releases  lives  battles  battle-frames\n";
+    for (int i = 0; i < kStageRecords; ++i) {
+        const StageRecord& r = h.stageRecords[i];
+        add("  %d  %d  %" PRId64 "  %d  %d  %d  %d  %d  %d  %d  %d  %d\n", i, r.stage, r.score, r.grade, r.hitsTaken,
+            r.sakura, r.absorbed, r.destroyed, r.releases, r.livesAtStageStart, r.releaseBattleCount,
+            r.releaseBattleFrames);
+    }
     for (int s = 0; s < kStreamStages; ++s) {
         const InputStream& stream = streams.stages[s];
         if (!stream.eventFrames.empty()) add("  block stage %d: %d events\n", s, EventCount(stream));

@@ -1,0 +1,135 @@
+// The SDL backend's sprite batching on SDL's software renderer, without a
+// window: how many geometry submissions reach SDL, and that every picture,
+// shape and clear still lands in the order it was drawn.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "app/platform/draw.h"
+#include "app/platform/image.h"
+#include "app/platform/sdl/sdl_backend.h"
+
+namespace {
+
+int submissions = 0;
+
+}  // namespace
+
+extern "C" int __real_SDL_RenderGeometry(SDL_Renderer*, SDL_Texture*, const SDL_Vertex*, int, const int*, int);
+extern "C" int __wrap_SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices,
+                                         int vertexCount, const int* indices, int indexCount) {
+    ++submissions;
+    return __real_SDL_RenderGeometry(renderer, texture, vertices, vertexCount, indices, indexCount);
+}
+
+namespace {
+
+constexpr plat::Color kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff;
+
+class SpriteBatch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        screen_ = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(screen_, nullptr);
+        plat::sdl::Backend& s = plat::sdl::State();
+        s.renderer = SDL_CreateSoftwareRenderer(screen_);
+        ASSERT_NE(s.renderer, nullptr);
+        s.premultiplied = false;
+        red_ = Sheet(kRed);
+        blue_ = Sheet(kBlue);
+        plat::ClearScreen();
+        plat::SetBlendMode(plat::kBlendAlpha, 255);
+        plat::sdl::FlushSprites();
+        submissions = 0;
+    }
+    void TearDown() override {
+        // Every texture goes with its renderer, spare surfaces included.
+        plat::sdl::ReleasePictures();
+        SDL_DestroyRenderer(plat::sdl::State().renderer);
+        plat::sdl::State().renderer = nullptr;
+        SDL_FreeSurface(screen_);
+    }
+
+    // A 16×16 picture of one colour.
+    static int Sheet(plat::Color colour) {
+        const int handle = plat::MakeSurface(16, 16, false);
+        plat::SetDrawTarget(handle);
+        plat::SetBlendMode(plat::kBlendNone, 255);
+        plat::DrawBox(0, 0, 16, 16, colour, true);
+        plat::SetDrawTarget(plat::kBackBuffer);
+        return handle;
+    }
+
+    plat::Color Pixel(int x, int y) {
+        plat::sdl::FlushSprites();
+        Uint32 argb = 0;
+        const SDL_Rect one{x, y, 1, 1};
+        SDL_RenderReadPixels(plat::sdl::State().renderer, &one, SDL_PIXELFORMAT_ARGB8888, &argb, 4);
+        return argb & 0xffffff;
+    }
+
+    SDL_Surface* screen_ = nullptr;
+    int red_ = 0, blue_ = 0;
+};
+
+TEST_F(SpriteBatch, SpritesInARowFromOneSheetGoOutTogether) {
+    struct Case {
+        const char* name;
+        std::vector<int> sheets;  // 0 red, 1 blue
+        int submissions;
+    };
+    const Case cases[] = {
+        {"one sheet", {0, 0, 0, 0}, 1},
+        {"alternating", {0, 1, 0, 1}, 4},
+        {"two runs", {0, 0, 1, 1}, 2},
+    };
+    for (const Case& c : cases) {
+        submissions = 0;
+        for (size_t i = 0; i < c.sheets.size(); ++i)
+            plat::DrawRotated(20 + 20 * i, 20, 1.0, 0, c.sheets[i] ? blue_ : red_, true);
+        plat::sdl::FlushSprites();
+        EXPECT_EQ(submissions, c.submissions) << c.name;
+    }
+}
+
+TEST_F(SpriteBatch, ABlendChangeStartsANewBatch) {
+    plat::DrawRotated(20, 20, 1.0, 0, red_, true);
+    plat::SetBlendMode(plat::kBlendAdd, 255);
+    plat::DrawRotated(40, 20, 1.0, 0, red_, true);
+    plat::sdl::FlushSprites();
+    EXPECT_EQ(submissions, 2);
+}
+
+// A shape between two sprites of one sheet must cover the first and lie
+// under the second.
+TEST_F(SpriteBatch, ShapesAndClearsKeepTheirPlaceBetweenSprites) {
+    plat::DrawRotated(20, 20, 1.0, 0, red_, true);
+    plat::DrawBox(10, 10, 30, 30, kGreen, true);
+    plat::DrawRotated(60, 20, 1.0, 0, red_, true);
+    EXPECT_EQ(Pixel(20, 20), kGreen);
+    EXPECT_EQ(Pixel(60, 20), kRed);
+
+    plat::DrawRotated(100, 20, 1.0, 0, red_, true);
+    plat::ClearScreen();
+    EXPECT_EQ(Pixel(100, 20), 0u);
+}
+
+TEST_F(SpriteBatch, ASheetDeletedWhileQueuedIsDrawnFirst) {
+    const int green = Sheet(kGreen);
+    plat::DrawRotated(20, 20, 1.0, 0, green, true);
+    plat::DeleteHandle(green);
+    EXPECT_EQ(submissions, 1);
+    EXPECT_EQ(Pixel(20, 20), kGreen);
+}
+
+TEST_F(SpriteBatch, DrawingOntoASurfaceFlushesWhatWentBefore) {
+    const int target = plat::MakeSurface(32, 32, false);
+    plat::DrawRotated(20, 20, 1.0, 0, red_, true);
+    plat::SetDrawTarget(target);
+    EXPECT_EQ(submissions, 1);
+    plat::SetDrawTarget(plat::kBackBuffer);
+    EXPECT_EQ(Pixel(20, 20), kRed);
+    plat::DeleteHandle(target);
+}
+
+}  // namespace
