@@ -7,5 +7,18 @@ extern const PatternOp kPatterns0To9[10];
 extern const PatternOp kPatterns10To19[10];
 extern const PatternOp kPatterns20To29[10];
 
+// The enemies of the chapter-1 boss's fight: 13, 16, 17 and 18.
+void Decoy(C_ZakoObj& e);
+void WeightlessFamiliar(C_ZakoObj& e);
+void Familiar(C_ZakoObj& e);
+void Flower(C_ZakoObj& e);
+
+// A spot of the boss's hiding hexagon with its jitter: the y draw first,
+// then the x draw. Spots 0..5 clockwise from the upper right.
+struct HexagonSpot {
+    double x, y;
+};
+HexagonSpot DrawHexagonSpot(int spot);
+
 // Fills the enemy pattern table.
 void InstallPatternTable();

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 
 #include "app/platform/headless/scripted_input.h"
+#include "app/platform/text.h"
 #include "scenes/boot_scenes.h"
 #include "scenes/game_end_dialogs.h"
 #include "scenes/replay_scenes.h"
@@ -314,6 +315,7 @@ TEST_F(ReplayToolRun, RecordsAScriptedGameAndWritesNothingButItsOutput) {
     std::filesystem::create_directories("Replay");
     SystemData settings;
     FillDefaultSystemData(settings);
+    SetPlayerName(settings, SJ("記録係"));
     ASSERT_TRUE(SaveSystemData(settings));
     std::ofstream("Save/Key.qkrn") << "player's keys";
     std::ofstream("Replay/QKRN02_RepTrial_00.qkrn") << "player's replay";
@@ -327,13 +329,17 @@ TEST_F(ReplayToolRun, RecordsAScriptedGameAndWritesNothingButItsOutput) {
     EXPECT_FALSE(std::filesystem::exists("short.qkrn"));
 
     // The last life lost standing still: the game ends by itself.
-    ASSERT_EQ(RunTool("record --script idle.txt --out idle.qkrn --lives 0 --seed 777" + data, &out), 0) << out;
+    ASSERT_EQ(RunTool("record --script idle.txt --out idle.qkrn --lives 0 --seed 777 --settings Save/System.qkrn" + data,
+                      &out),
+              0)
+        << out;
     EXPECT_EQ(RunTool("verify idle.qkrn" + data, &out), 0) << out;
     EXPECT_EQ(RunTool("verify idle.qkrn --stage 2" + data, &out), 2) << out;
     EXPECT_NE(out.find("holds no record of chapter 2"), std::string::npos) << out;
     ASSERT_EQ(RunTool("info --json idle.qkrn", &out, true), 0) << out;
     const nlohmann::json info = nlohmann::json::parse(out);
     EXPECT_EQ(info[0]["randomSeed"], 777);
+    EXPECT_EQ(info[0]["name"], "記録係");  // from the settings file, which stays as it was
     EXPECT_EQ(info[0]["livesAtStart"], 0);
     EXPECT_EQ(info[0]["format"], 763);
     EXPECT_EQ(info[0]["stageRecords"][1]["hitsTaken"], 1);
