@@ -41,6 +41,12 @@ struct ScriptedGame {
 constexpr int kCutFrames = 3000;  // a game that has not ended by then is saved there
 constexpr int kSwitchKey = 46;    // C
 
+// The game's first step, at frame 0, holds the shot (which is also decide).
+bool HoldsShotAtEntry(const ScriptedGame& game) {
+    return !game.steps.empty() && game.steps[0].frame == 0 &&
+           std::count(game.steps[0].keys.begin(), game.steps[0].keys.end(), key::kZ) > 0;
+}
+
 struct Recorded {
     bool ended = false;
     int lastFrame = 0;
@@ -110,8 +116,7 @@ protected:
         Press(key::kUp);
         // Decide is also the forward shot: a game whose first step holds
         // it keeps it held from the press on, into the stage's frame 0.
-        const bool shotAtEntry = !game.steps.empty() && game.steps[0].frame == 0 &&
-                                 std::count(game.steps[0].keys.begin(), game.steps[0].keys.end(), key::kZ) > 0;
+        const bool shotAtEntry = HoldsShotAtEntry(game);
         plat::headless::SetKeyDown(key::kZ, true);
         Frames(1);
         plat::headless::SetKeyDown(key::kZ, shotAtEntry);
@@ -259,6 +264,13 @@ TEST_F(ReplayScenario, RecordedGamesPlayBackAlikeInTheGameAndInTheTool) {
         std::int64_t loopTotal = -1;
         const std::vector<std::string> loop = PlayBackInTheLoop(r, game.slot, loopTotal);
         ASSERT_FALSE(HasFatalFailure());
+        // The played-back streams open at frame 0, with the shot down when it
+        // was held into the stage.
+        const InputStream& stream = inputStreams.stages[1];
+        ASSERT_FALSE(stream.eventFrames.empty());
+        EXPECT_EQ(stream.eventFrames[0], 0);
+        const bool shotAtEntry = HoldsShotAtEntry(game);
+        EXPECT_EQ((stream.eventMasks[0] >> static_cast<int>(Action::shotForward)) & 1, shotAtEntry ? 1 : 0);
         EXPECT_EQ(loop, r.digests);
         if (r.ended) {
             EXPECT_EQ(loopTotal, r.total);
