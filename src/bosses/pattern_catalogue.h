@@ -12,5 +12,18 @@ extern const PatternOp kPatterns40To49[10];
 extern const PatternOp kPatterns50To59[10];
 extern const PatternOp kPatterns60To69[10];
 
+// The enemies of the chapter-1 boss's fight: 13, 16, 17 and 18.
+void Decoy(C_ZakoObj& e);
+void WeightlessFamiliar(C_ZakoObj& e);
+void Familiar(C_ZakoObj& e);
+void Flower(C_ZakoObj& e);
+
+// A spot of the boss's hiding hexagon with its jitter: the y draw first,
+// then the x draw. Spots 0..5 clockwise from the upper right.
+struct HexagonSpot {
+    double x, y;
+};
+HexagonSpot DrawHexagonSpot(int spot);
+
 // Fills the enemy pattern table.
 void InstallPatternTable();
