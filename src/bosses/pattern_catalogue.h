@@ -11,6 +11,9 @@ extern const PatternOp kPatterns30To39[10];
 extern const PatternOp kPatterns40To49[10];
 extern const PatternOp kPatterns50To59[10];
 extern const PatternOp kPatterns60To69[10];
+extern const PatternOp kPatterns70To79[10];
+extern const PatternOp kPatterns80To89[10];
+extern const PatternOp kPatterns90To99[10];
 
 // The enemies of the chapter-1 boss's fight: 13, 16, 17 and 18.
 void Decoy(C_ZakoObj& e);
