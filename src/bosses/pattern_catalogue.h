@@ -28,5 +28,8 @@ struct HexagonSpot {
 };
 HexagonSpot DrawHexagonSpot(int spot);
 
+// A spark of `frames` frames flying off in a random direction, in the attribute of `e`.
+void AttributeSpark(const C_ZakoObj& e, int frames, double speed, double scale);
+
 // Fills the enemy pattern table.
 void InstallPatternTable();
