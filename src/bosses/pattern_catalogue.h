@@ -25,5 +25,15 @@ struct HexagonSpot {
 };
 HexagonSpot DrawHexagonSpot(int spot);
 
+// The formation families and the mid-bosses, set into the table on their own.
+void LaserCrossCore(C_ZakoObj& e);     // 31
+void LaserCrossShield(C_ZakoObj& e);   // 32
+void FanMidBoss(C_ZakoObj& e);         // 46
+void StreamMidBoss(C_ZakoObj& e);      // 53
+void ChainHatch(C_ZakoObj& e);         // 68
+void ChainMember(C_ZakoObj& e);        // 69
+// A chain member's delay after its leader's death, by the cell it holds.
+int ChainDelay(double x, double y);
+
 // Fills the enemy pattern table.
 void InstallPatternTable();

@@ -18,4 +18,11 @@ void InstallPatternTable() {
     std::copy(std::begin(kPatterns50To59), std::end(kPatterns50To59), patternTable + 50);
     std::copy(std::begin(kPatterns60To69), std::end(kPatterns60To69), patternTable + 60);
     std::fill(patternTable + 70, patternTable + kPatterns, CatalogueNotBuilt);
+
+    patternTable[31] = LaserCrossCore;
+    patternTable[32] = LaserCrossShield;
+    patternTable[46] = FanMidBoss;
+    patternTable[53] = StreamMidBoss;
+    patternTable[68] = ChainHatch;
+    patternTable[69] = ChainMember;
 }
