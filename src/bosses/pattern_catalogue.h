@@ -11,6 +11,9 @@ extern const PatternOp kPatterns30To39[10];
 extern const PatternOp kPatterns40To49[10];
 extern const PatternOp kPatterns50To59[10];
 extern const PatternOp kPatterns60To69[10];
+extern const PatternOp kPatterns70To79[10];
+extern const PatternOp kPatterns80To89[10];
+extern const PatternOp kPatterns90To99[10];
 
 // The enemies of the chapter-1 boss's fight: 13, 16, 17 and 18.
 void Decoy(C_ZakoObj& e);
@@ -34,6 +37,9 @@ void ChainHatch(C_ZakoObj& e);         // 68
 void ChainMember(C_ZakoObj& e);        // 69
 // A chain member's delay after its leader's death, by the cell it holds.
 int ChainDelay(double x, double y);
+
+// A spark of `frames` frames flying off in a random direction, in the attribute of `e`.
+void AttributeSpark(const C_ZakoObj& e, int frames, double speed, double scale);
 
 // Fills the enemy pattern table.
 void InstallPatternTable();

@@ -51,6 +51,12 @@ inline void PlaceAroundCentre(C_ZakoObj& e, double r, double k, double angle) {
 // A follower's leader; an enemy nobody linked is its own.
 inline C_ZakoObj& Leader(C_ZakoObj& e) { return e.linkedParent ? *e.linkedParent : e; }
 
+// Another enemy leads this one.
+inline bool HasLeader(const C_ZakoObj& e) { return e.linkedParent && e.linkedParent != &e; }
+
+// True when another enemy leads this one and its life has fallen to `atMost`.
+inline bool LeaderDown(const C_ZakoObj& e, int atMost) { return HasLeader(e) && e.linkedParent->life <= atMost; }
+
 // A uniform angle in hundredths of a degree, 0..360.
 inline double RandomDegrees() { return plat::Random(36000) / 100.0; }
 
@@ -124,7 +130,7 @@ inline void ScaleWithHitSize(C_ZakoObj& e, double scale) {
 
 // True when someone leads the enemy and that leader has moved past `pattern`.
 inline bool LeaderLeftPattern(const C_ZakoObj& e, int pattern) {
-    return e.linkedParent && e.linkedParent != &e && e.linkedParent->pattern != pattern;
+    return HasLeader(e) && e.linkedParent->pattern != pattern;
 }
 
 // (x, y) turned by `degrees`.

@@ -146,7 +146,7 @@ void CommandedUnitExit(C_ZakoObj& e, int exit) {
 // patternParam: the mode (0 or 1), then the exit once patternFlag is set.
 void CommandedUnit(C_ZakoObj& e) {
     const C_ZakoObj& leader = Leader(e);
-    if (leader.life <= 1080) {
+    if (LeaderDown(e, 1080)) {
         ExplodeAway(e);
         return;
     }
@@ -154,7 +154,7 @@ void CommandedUnit(C_ZakoObj& e) {
         CommandedUnitExit(e, e.patternParam);
         return;
     }
-    if (leader.patternParam >= 1 && leader.patternParam <= 3) {
+    if (HasLeader(e) && leader.patternParam >= 1 && leader.patternParam <= 3) {
         e.patternFlag = true;
         e.patternParam = leader.patternParam;
         e.age = 0;
@@ -198,7 +198,7 @@ void CommandedUnit(C_ZakoObj& e) {
 // patternReal: the radius; aimAngle turns the ellipse's phase.
 void EllipticOrbiter(C_ZakoObj& e) {
     C_ZakoObj& leader = Leader(e);
-    if (leader.life <= 0) {
+    if (LeaderDown(e, 0)) {
         ExplodeAway(e);
         return;
     }
@@ -240,7 +240,7 @@ void EllipticOrbiter(C_ZakoObj& e) {
 // Modes by patternParam; aimAngle holds the orbit radius r.
 void MultiModeOrbiter(C_ZakoObj& e) {
     C_ZakoObj& leader = Leader(e);
-    if (leader.life < 1) {
+    if (LeaderDown(e, 0)) {
         ExplodeAway(e);
         return;
     }

@@ -152,7 +152,7 @@ void LaserSatellite(C_ZakoObj& e) {
         e.Stop();
         e.patternReal = 0;
     }
-    if (leader.life <= 0) {
+    if (LeaderDown(e, 0)) {
         e.patternFlag = true;
         e.intangible = true;
         e.age = 0;
@@ -186,7 +186,7 @@ void BobbingDropper(C_ZakoObj& e) {
 }
 
 void SpiralCore(C_ZakoObj& e) {
-    if (Leader(e).life < 1) {
+    if (LeaderDown(e, 0)) {
         ExplodeAway(e);
         return;
     }

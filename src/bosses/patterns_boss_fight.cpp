@@ -26,12 +26,6 @@ bool BossGone() {
 
 double RandomAngle() { return plat::Random(36000) / 100.0; }
 
-// Black sparks subtract, white ones add.
-void AttributeSpark(const C_ZakoObj& e, int frames, double speed, double scale) {
-    const bool black = e.baseColor == 1;
-    SpawnSpark(frames, e.x, e.y, RandomAngle(), speed, scale, black ? 3 : 2, kSparkRow, black ? 2 : 0);
-}
-
 bool OutsideThrowBox(const C_ZakoObj& e) { return e.x < 200 || e.x > 600 || e.y < 30 || e.y > 570; }
 
 void Burst(C_ZakoObj& e, double count, double start, double speed) {
@@ -56,6 +50,12 @@ void ThrownFamiliar(C_ZakoObj& e, bool falls, double ringCount, double ringSpeed
 }
 
 }  // namespace
+
+// Black sparks subtract, white ones add.
+void AttributeSpark(const C_ZakoObj& e, int frames, double speed, double scale) {
+    const bool black = e.baseColor == 1;
+    SpawnSpark(frames, e.x, e.y, RandomAngle(), speed, scale, black ? 3 : 2, kSparkRow, black ? 2 : 0);
+}
 
 void Familiar(C_ZakoObj& e) {
     if (e.age == 0) {

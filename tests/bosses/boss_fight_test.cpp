@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/platform/headless/headless.h"
 #include "app/platform/random.h"
 #include "boss_fixture.h"
 #include "enemies/bullet_spawns.h"
@@ -239,6 +240,53 @@ TEST_F(BossTest, RandomHelpersStayInTheirRanges) {
     }
     difficulty = 3;
     EXPECT_EQ(PickByDifficulty(10, 15, 20), 0);
+}
+
+}  // namespace
+
+namespace {
+
+struct Sprite {
+    int handle, blendParam;
+    bool operator==(const Sprite&) const = default;
+};
+
+std::vector<Sprite> DrawnSprites(C_BossObj& b) {
+    plat::headless::ClearDrawLog();
+    b.Draw();
+    std::vector<Sprite> sprites;
+    for (const auto& call : plat::headless::DrawLog())
+        if (call.op == "rotated") sprites.push_back({call.handle, call.blendParam});
+    return sprites;
+}
+
+TEST_F(BossTest, TheBossIsDrawnInItsAttributeHitSheetOrCrossFade) {
+    struct Case {
+        int hitFlag, flashFade, blendParam;
+        double vx;
+        std::vector<Sprite> expected;  // handles from (pattern, attribute)
+    };
+    C_NocraObj& b = Boss();
+    b.baseColor = 1;
+    auto h = [](int pattern, int attribute) { return GetAnimHandle(kBossAnimSet, pattern, 0, attribute); };
+    ASSERT_NE(h(0, 1), h(1, 1));  // the directions are cells of their own
+    const Case cases[] = {
+        {0, 0, 255, 0, {{h(0, 1), 255}}},
+        {5, 0, 255, 0.2, {{h(1, 2), 255}}},
+        {0, 0, 255, -0.2, {{h(2, 1), 255}}},
+        {0, 0, 128, 0.05, {{h(0, 1), 128}}},
+        {0, 100, 255, 0, {{h(0, 1), 100}, {h(0, 0), 155}}},
+        {0, 100, 200, 0, {{h(0, 1), 200}}},  // no cross-fade while faded out
+        {3, 100, 255, 0, {{h(0, 2), 255}}},
+    };
+    for (const Case& c : cases) {
+        b.hitFlag = c.hitFlag;
+        b.flashFade = c.flashFade;
+        b.blendParam = c.blendParam;
+        b.vx = c.vx;
+        b.animCell = 0;
+        EXPECT_EQ(DrawnSprites(b), c.expected) << c.hitFlag << " " << c.flashFade << " " << c.vx;
+    }
 }
 
 }  // namespace

@@ -32,6 +32,14 @@ protected:
         b.age = 0;
         return b;
     }
+    // Bullets of `type` (in `colour`, any when negative) spawned in the frame
+    // just run: their first update made them age 1.
+    static int SpawnedBullets(int type, int colour = -1) {
+        int n = 0;
+        for (const C_BulletObj& b : bulletPool.slots)
+            n += b.alive && b.age == 1 && b.imageRow == type && (colour < 0 || b.baseColor == colour);
+        return n;
+    }
     // Game frames: every listed object, then the boss timer.
     static void Step(int frames) {
         for (int i = 0; i < frames; ++i) {

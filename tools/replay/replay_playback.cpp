@@ -72,8 +72,12 @@ GameRun RunGame(int maxFrames, const DigestSink& digest, BeforeFrame beforeFrame
         }
     }
     run.total = TotalScore();
+    // A stage still being played has not been filed yet.
     for (StagePlayed& s : run.stages)
-        if (s.stage >= 0 && s.stage < kStageRecords) s.record = stageRecords[s.stage];
+        if (gameInProgress && s.stage == stageIndex)
+            s.record = currentRecord;
+        else if (s.stage >= 0 && s.stage < kStageRecords)
+            s.record = stageRecords[s.stage];
     return run;
 }
 
