@@ -3,9 +3,13 @@
 // enemy in its own colour, and positions on an ellipse round the field's centre.
 #include <cmath>
 
+#include "app/platform/random.h"
 #include "enemies/bullet_spawns.h"
+#include "enemies/bullets.h"
 #include "enemies/enemy.h"
+#include "enemies/lasers.h"
 #include "world/object_helpers.h"
+#include "world/effects.h"
 #include "world/play_state.h"
 
 namespace patterns {
@@ -42,6 +46,99 @@ inline void AddVelocity(C_ZakoObj& e, double speed, double angle) {
 inline void PlaceAroundCentre(C_ZakoObj& e, double r, double k, double angle) {
     e.x = 400 + r * std::cos(angle * kDegToRad);
     e.y = 300 + k * r * std::sin(angle * kDegToRad);
+}
+
+// A follower's leader; an enemy nobody linked is its own.
+inline C_ZakoObj& Leader(C_ZakoObj& e) { return e.linkedParent ? *e.linkedParent : e; }
+
+// Another enemy leads this one.
+inline bool HasLeader(const C_ZakoObj& e) { return e.linkedParent && e.linkedParent != &e; }
+
+// True when another enemy leads this one and its life has fallen to `atMost`.
+inline bool LeaderDown(const C_ZakoObj& e, int atMost) { return HasLeader(e) && e.linkedParent->life <= atMost; }
+
+// A uniform angle in hundredths of a degree, 0..360.
+inline double RandomDegrees() { return plat::Random(36000) / 100.0; }
+
+// A bullet the enemy itself never absorbs.
+inline int OwnShot(C_ZakoObj& e, int type, double angle, double speed, int appear = kVolleyAppear) {
+    const int index = SpawnBullet(type, kVolleyGrace, appear, e.x, e.y, angle, speed, e.baseColor);
+    if (index >= 0) bulletPool.slots[index].owner = &e;
+    return index;
+}
+
+// A big homing curvy laser that homes for `homing` frames.
+inline int LaserBullet(const C_ZakoObj& e, double angle, double speed, int homing) {
+    return SpawnCurvyLaser(e.baseColor, homing, true, e.x, e.y, angle, speed);
+}
+
+// A laser head riding on the enemy's position.
+struct Beam {
+    double angle = 0;
+    double scale = 1.5;
+    int lifetime = 0;
+    int warning = 0;          // frames, 0 for none
+    bool staticBeam = true;   // a standing beam rather than flying segments
+    bool tied = true;         // fades when the enemy is gone
+    int colour = -1;          // -1: the enemy's own
+    double* angleSource = nullptr;
+};
+inline int AnchoredLaser(C_ZakoObj& e, const Beam& b) {
+    const int laser = SpawnLaserHeadAt(b.angle, b.scale, b.colour < 0 ? e.baseColor : b.colour, b.lifetime, &e.x, &e.y);
+    if (b.tied) SetLaserAnchorAlive(laser, &e.alive);
+    if (b.staticBeam) SetLaserStaticMode(laser);
+    if (b.warning > 0) SetLaserWarning(laser, b.warning, true);
+    if (b.angleSource) SetLaserAngleSource(laser, b.angleSource);
+    return laser;
+}
+
+// The death explosion, then gone: no items, no group count.
+inline void ExplodeAway(C_ZakoObj& e) {
+    e.Explode();
+    e.alive = false;
+}
+
+// Along `angle`, from `speed` down to rest over `frames` ages.
+inline void SlowToRest(C_ZakoObj& e, int frames) {
+    if (e.age <= frames) SetVelocity(e, e.speed * (frames - e.age) / frames, e.angle);
+}
+
+// A follower spawned and linked to `leader`; the slot, or -1.
+inline int SpawnFollower(const EnemyParams& p, C_ZakoObj& leader) {
+    const int slot = zakoPool.SpawnEnemy(p);
+    if (slot >= 0) LinkToParent(slot, &leader);
+    return slot;
+}
+
+// `count` sparks of the laser sheet in the enemy's attribute, each with its
+// speed, (random(speedSpread) + slowest) / 100, drawn before its direction.
+inline void SparkBurst(const C_ZakoObj& e, int count, int speedSpread, int slowest, double scale) {
+    const bool black = e.baseColor == 1;
+    for (int i = 0; i < count; ++i) {
+        const double speed = (plat::Random(speedSpread) + slowest) / 100.0;
+        SpawnSpark(30, e.x, e.y, RandomDegrees(), speed, scale, black ? 3 : 2, kLaserRow, black ? 2 : 0);
+    }
+}
+
+// The sprite and its hit size scaled together.
+inline void ScaleWithHitSize(C_ZakoObj& e, double scale) {
+    e.scale = scale;
+    if (!e.animSet) return;
+    e.hitW = static_cast<int>(e.animSet->hitW * scale);
+    e.hitH = static_cast<int>(e.animSet->hitH * scale);
+}
+
+// True when someone leads the enemy and that leader has moved past `pattern`.
+inline bool LeaderLeftPattern(const C_ZakoObj& e, int pattern) {
+    return HasLeader(e) && e.linkedParent->pattern != pattern;
+}
+
+// (x, y) turned by `degrees`.
+inline void Turn(double& x, double& y, double degrees) {
+    const double c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
+    const double tx = x * c - y * s;
+    y = x * s + y * c;
+    x = tx;
 }
 
 }  // namespace patterns

@@ -1,5 +1,5 @@
-// Patterns 10 to 19: the arriving aligner, the centre diver and the spiral arm.
-// 13, 16, 17 and 18 belong to the chapter-1 boss fight and come with it;
+// Patterns 10 to 19: the arriving aligner, the centre diver and the spiral
+// arm; 13, 16, 17 and 18, the boss's enemies, have a file of their own;
 // 10, 14 and 19 are empty.
 #include "enemies/bullet_spawns.h"
 #include "pattern_catalogue.h"
@@ -71,12 +71,9 @@ void SpiralArm(C_ZakoObj& e) {
     e.y = e.aux2 + e.speed * std::sin(e.angle * kDegToRad);
 }
 
-// The boss fight's own enemies; until they are built they do nothing.
-void BossFightNotBuilt(C_ZakoObj&) {}
-
 }  // namespace
 
 const PatternOp kPatterns10To19[10] = {
-    nullptr,           ArrivingAligner,   CentreDiver, BossFightNotBuilt, nullptr,
-    SpiralArm,         BossFightNotBuilt, BossFightNotBuilt, BossFightNotBuilt, nullptr,
+    nullptr,   ArrivingAligner,    CentreDiver, Decoy,  nullptr,
+    SpiralArm, WeightlessFamiliar, Familiar,    Flower, nullptr,
 };

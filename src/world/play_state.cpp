@@ -37,6 +37,9 @@ void DestroyCurrentEvent() {
 void ResetGameWorld() {
     input.Reset(false);
     ClearAllProcesses();
+    // A game left during a boss fight must not carry its timer into the next.
+    bossTimer = 0;
+    bossTimerRunning = false;
     CallHook(worldHooks.resetCamera);
     CallHook(worldHooks.resetGroupCounts);
     ResetSound();

@@ -8,13 +8,9 @@
 StageRecord currentRecord{};
 StageRecord stageRecords[kStageRecords]{};
 
-namespace {
-
 int StageSpringRate(const StageRecord& r) {
     return r.absorbed / 50 + r.sakura / 100 + r.destroyed / 10 + r.releases / 10;
 }
-
-}  // namespace
 
 std::int64_t TotalScore() {
     std::int64_t total = currentRecord.score;

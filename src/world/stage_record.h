@@ -33,8 +33,9 @@ extern StageRecord stageRecords[kStageRecords];
 
 // The current stage's score and every finished stage's.
 std::int64_t TotalScore();
-// Percent: absorbed / 50 + sakura / 100 + destroyed / 10 + releases / 10,
-// summed over the current and the finished stages.
+// Percent over one record: absorbed / 50 + sakura / 100 + destroyed / 10 + releases / 10.
+int StageSpringRate(const StageRecord& record);
+// The same summed over the current and the finished stages.
 int SpringRate();
 // 0..6 for the stage being played.
 int StageGrade();

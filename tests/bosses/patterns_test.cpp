@@ -1,4 +1,5 @@
 #include <cmath>
+#include <set>
 
 #include "app/platform/random.h"
 #include "pattern_fixture.h"
@@ -288,26 +289,61 @@ TEST_F(PatternTest, LaserTurretCastsEightLasersAndARing) {
     EXPECT_EQ(Lasers(), 8);
 }
 
-TEST_F(PatternTest, EveryBuiltPatternRunsAtEachDifficultyWithinItsPools) {
+// Every live slot of `pool` is its own index and listed exactly once: a
+// spawn into a full pool that took a live slot would break one or the other.
+template <typename Pool>
+void ExpectPoolIntact(const Pool& pool, const std::multiset<const C_ObjProcess*>& listed, const char* name) {
+    SCOPED_TRACE(name);
+    EXPECT_GE(pool.cursor, 0);
+    EXPECT_LT(pool.cursor, pool.capacity);
+    int broken = 0;
+    for (int i = 0; i < pool.capacity; ++i) {
+        const auto& o = pool.slots[i];
+        if (!o.alive) continue;
+        if (o.slotIndex != i || listed.count(&o) != 1 || !std::isfinite(o.x) || !std::isfinite(o.y)) ++broken;
+    }
+    EXPECT_EQ(broken, 0);
+}
+
+TEST_F(PatternTest, EveryPatternRunsAtEachDifficultyWithinItsPools) {
     for (int d : {0, 1, 2}) {
-        for (int pattern = 0; pattern < 30; ++pattern) {
-            SCOPED_TRACE(testing::Message() << "pattern " << pattern << " d " << d);
-            EmptyEnemies();
-            EmptyShots();
-            difficulty = d;
-            EnemyParams p = Params(pattern, 5, 400, 250);
-            p.patternReal = 3;
-            p.patternParam = 1;
-            Spawn(p);
-            Frames(600);
-            int live = 0;
-            for (const C_ZakoObj& e : zakoPool.slots) {
-                if (!e.alive) continue;
-                ++live;
-                EXPECT_TRUE(std::isfinite(e.x) && std::isfinite(e.y));
+        for (int pattern = 0; pattern < kPatterns; ++pattern) {
+            for (bool followsLeader : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "pattern " << pattern << " d " << d << " led " << followsLeader);
+                EmptyEnemies();
+                EmptyShots();
+                EmptyPools();
+                difficulty = d;
+                C_ZakoObj* leader = nullptr;
+                if (followsLeader) {
+                    leader = &Spawn(Params(10, 5, 400, 100));
+                    leader->life = 5000;
+                    leader->speed = 0;
+                    leader->vy = 0;
+                    leader->graceFrames = 9999;
+                }
+                EnemyParams p = Params(pattern, 5, 400, 250);
+                p.patternReal = 3;
+                p.patternParam = 1;
+                const int slot = zakoPool.SpawnEnemy(p);
+                ASSERT_GE(slot, 0);
+                if (leader) LinkToParent(slot, leader);
+                for (int frame = 0; frame < 600; ++frame) {
+                    // Halfway the leader falls, so the followers' endings run too.
+                    if (leader && frame == 300) leader->life = 0;
+                    UpdateAllProcesses();
+                }
+                std::multiset<const C_ObjProcess*> listed;
+                for (int i = 0; i < ProcessCount(); ++i) listed.insert(ProcessAt(i));
+                ExpectPoolIntact(zakoPool, listed, "enemies");
+                ExpectPoolIntact(bulletPool, listed, "bullets");
+                ExpectPoolIntact(laserPool, listed, "lasers");
+                ExpectPoolIntact(effectPool, listed, "effects");
+                int live = 0;
+                for (const C_ZakoObj& e : zakoPool.slots) live += e.alive && e.group == 1;
+                // Members are never counted out twice.
+                EXPECT_GE(groupCount[1], live);
             }
-            // Members are never counted out twice.
-            EXPECT_GE(groupCount[1], live);
         }
     }
 }

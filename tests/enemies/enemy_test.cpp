@@ -279,6 +279,7 @@ TEST_F(EnemyTest, BulletEatersEraseEitherAttributeWithoutScore) {
     const int far = SpawnBullet(4, 30, 0, 500, 300, 0, 0, 1);
     C_ZakoObj& eater = Standing(40, 0, 300, 300);
     eater.hitW = 20;
+    eater.intangible = true;  // no shot touches it, yet it eats
     C_ZakoObj& plain = Standing(4, 1, 500, 300);
     eater.Update();
     plain.Update();

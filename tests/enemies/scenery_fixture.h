@@ -11,6 +11,7 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         LoadModels();
+        for (int slot = 1; slot < kModelSlots; ++slot) ASSERT_GT(LoadedModel(slot), 0) << "model slot " << slot;
         EmptyBackgrounds();
         ResetCamera3D();
     }

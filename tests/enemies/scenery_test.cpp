@@ -10,6 +10,7 @@ constexpr int kForest = 5;
 TEST_F(SceneryTest, AWrappedModelComesBackEveryWrapLength) {
     PlaceModel(3, 22, 0, 0, -25);
     C_BGObj_3D& veil = bg3DPool.slots[22];
+    ASSERT_NE(plat::FindModel(veil.modelCopy), nullptr);
     veil.vz = -5;
     veil.wrapZ = 200;
     UpdateAllProcesses();
@@ -31,6 +32,7 @@ TEST_F(SceneryTest, OpacityRunsToItsEndAndStops) {
         SCOPED_TRACE(c.speed);
         PlaceModel(3, 22, 0, 0, 0);
         C_BGObj_3D& o = bg3DPool.slots[22];
+        ASSERT_NE(plat::FindModel(o.modelCopy), nullptr);
         o.opacity = c.start;
         o.opacitySpeed = c.speed;
         int frames = 0;

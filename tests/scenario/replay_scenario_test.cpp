@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 
 #include "app/platform/headless/scripted_input.h"
+#include "app/platform/text.h"
 #include "scenes/boot_scenes.h"
 #include "scenes/game_end_dialogs.h"
 #include "scenes/replay_scenes.h"
@@ -39,6 +40,12 @@ struct ScriptedGame {
 
 constexpr int kCutFrames = 3000;  // a game that has not ended by then is saved there
 constexpr int kSwitchKey = 46;    // C
+
+// The game's first step, at frame 0, holds the shot (which is also decide).
+bool HoldsShotAtEntry(const ScriptedGame& game) {
+    return !game.steps.empty() && game.steps[0].frame == 0 &&
+           std::count(game.steps[0].keys.begin(), game.steps[0].keys.end(), key::kZ) > 0;
+}
 
 struct Recorded {
     bool ended = false;
@@ -109,8 +116,7 @@ protected:
         Press(key::kUp);
         // Decide is also the forward shot: a game whose first step holds
         // it keeps it held from the press on, into the stage's frame 0.
-        const bool shotAtEntry = !game.steps.empty() && game.steps[0].frame == 0 &&
-                                 std::count(game.steps[0].keys.begin(), game.steps[0].keys.end(), key::kZ) > 0;
+        const bool shotAtEntry = HoldsShotAtEntry(game);
         plat::headless::SetKeyDown(key::kZ, true);
         Frames(1);
         plat::headless::SetKeyDown(key::kZ, shotAtEntry);
@@ -258,6 +264,13 @@ TEST_F(ReplayScenario, RecordedGamesPlayBackAlikeInTheGameAndInTheTool) {
         std::int64_t loopTotal = -1;
         const std::vector<std::string> loop = PlayBackInTheLoop(r, game.slot, loopTotal);
         ASSERT_FALSE(HasFatalFailure());
+        // The played-back streams open at frame 0, with the shot down when it
+        // was held into the stage.
+        const InputStream& stream = inputStreams.stages[1];
+        ASSERT_FALSE(stream.eventFrames.empty());
+        EXPECT_EQ(stream.eventFrames[0], 0);
+        const bool shotAtEntry = HoldsShotAtEntry(game);
+        EXPECT_EQ((stream.eventMasks[0] >> static_cast<int>(Action::shotForward)) & 1, shotAtEntry ? 1 : 0);
         EXPECT_EQ(loop, r.digests);
         if (r.ended) {
             EXPECT_EQ(loopTotal, r.total);
@@ -314,6 +327,7 @@ TEST_F(ReplayToolRun, RecordsAScriptedGameAndWritesNothingButItsOutput) {
     std::filesystem::create_directories("Replay");
     SystemData settings;
     FillDefaultSystemData(settings);
+    SetPlayerName(settings, SJ("記録係"));
     ASSERT_TRUE(SaveSystemData(settings));
     std::ofstream("Save/Key.qkrn") << "player's keys";
     std::ofstream("Replay/QKRN02_RepTrial_00.qkrn") << "player's replay";
@@ -327,23 +341,35 @@ TEST_F(ReplayToolRun, RecordsAScriptedGameAndWritesNothingButItsOutput) {
     EXPECT_FALSE(std::filesystem::exists("short.qkrn"));
 
     // The last life lost standing still: the game ends by itself.
-    ASSERT_EQ(RunTool("record --script idle.txt --out idle.qkrn --lives 0 --seed 777" + data, &out), 0) << out;
+    ASSERT_EQ(RunTool("record --script idle.txt --out idle.qkrn --lives 0 --seed 777 --settings Save/System.qkrn" + data,
+                      &out),
+              0)
+        << out;
     EXPECT_EQ(RunTool("verify idle.qkrn" + data, &out), 0) << out;
     EXPECT_EQ(RunTool("verify idle.qkrn --stage 2" + data, &out), 2) << out;
     EXPECT_NE(out.find("holds no record of chapter 2"), std::string::npos) << out;
     ASSERT_EQ(RunTool("info --json idle.qkrn", &out, true), 0) << out;
     const nlohmann::json info = nlohmann::json::parse(out);
     EXPECT_EQ(info[0]["randomSeed"], 777);
+    EXPECT_EQ(info[0]["name"], "記録係");  // from the settings file, which stays as it was
     EXPECT_EQ(info[0]["livesAtStart"], 0);
     EXPECT_EQ(info[0]["format"], 763);
     EXPECT_EQ(info[0]["stageRecords"][1]["hitsTaken"], 1);
     EXPECT_EQ(info[0]["blocks"], nlohmann::json::parse(R"([{"stage":1,"events":1}])"));
+
+    ReplayHeader odd;
+    ASSERT_EQ(ReadReplayFile("idle.qkrn", odd, inputStreams), ReplayLoad::kRead);
+    odd.playMode = 7;
+    ASSERT_TRUE(SaveReplayFile(odd, InputStreams{}, "odd.qkrn"));
+    EXPECT_EQ(RunTool("verify odd.qkrn" + data, &out), 2) << out;
+    EXPECT_NE(out.find("play mode 7 is none the game can start"), std::string::npos) << out;
 
     EXPECT_EQ(RunTool("info idle.qkrn missing.qkrn", &out), 2);
     EXPECT_NE(out.find("missing.qkrn cannot be opened"), std::string::npos) << out;
 
     auto after = FolderContents(".");
     after.erase(std::filesystem::path("./idle.qkrn").string());
+    after.erase(std::filesystem::path("./odd.qkrn").string());
     EXPECT_EQ(after, before);
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/platform/model_geometry.h"
 #include "app/platform/window.h"
 #include "app/shell/game_main.h"
 #include "app/system_data.h"
@@ -36,4 +37,16 @@ TEST_F(StartUpTest, QuitFromTheSystemSavesTheSettings) {
     SystemData saved;
     ASSERT_TRUE(LoadSystemData(saved));
     EXPECT_EQ(saved.screenMode, 2);  // the answer is not stored
+}
+
+TEST_F(StartUpTest, StartUpResetsTheCamera) {
+    int status = 0;
+    ASSERT_TRUE(StartUp(&status));
+    const plat::View3D& view = plat::CurrentView3D();
+    EXPECT_FLOAT_EQ(view.nearZ, 100);
+    EXPECT_FLOAT_EQ(view.farZ, 2500);
+    EXPECT_TRUE(view.fogOn);
+    EXPECT_FLOAT_EQ(view.fogStart, 1000);
+    EXPECT_FLOAT_EQ(view.fogEnd, 1500);
+    ShutDown();
 }

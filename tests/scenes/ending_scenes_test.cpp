@@ -38,6 +38,19 @@ void PressDecide() { input.counts[Action::decide] = 1; }
 
 }  // namespace
 
+TEST_F(EndingTest, TheBadEndingTakesDecideFromItsFrame200) {
+    C_BadEnding ending(&menuSystem);
+    for (int frame = 0; frame < 200; ++frame) {
+        PressDecide();
+        ending.Update();
+    }
+    EXPECT_EQ(menuSystem.next, nullptr);
+    EXPECT_GT(CharactersShown(ending), 0);
+    PressDecide();
+    ending.Update();
+    EXPECT_NE(dynamic_cast<C_Result*>(menuSystem.next), nullptr);
+}
+
 TEST_F(EndingTest, TheGoodEndingHurriesSixfoldOnlyForThoseWhoHaveSeenIt) {
     struct Case {
         int progress;
@@ -58,6 +71,41 @@ TEST_F(EndingTest, TheGoodEndingHurriesSixfoldOnlyForThoseWhoHaveSeenIt) {
         EXPECT_EQ(systemData->progress, 6);
         EXPECT_EQ(systemData->clearCounts[difficulty], clears + 1);
         menuSystem.SwitchPendingScene();
+    }
+}
+
+TEST_F(EndingTest, EachStepOfTheGoodEndingShowsItsPictureAndTexts) {
+    struct Step {
+        int frames;           // updates from the start of the ending
+        const char* picture;  // drawn centred
+        const char* text;     // a text sheet (its last cell), and where its top-left corner goes
+        double x, y;
+    };
+    const Step steps[] = {
+        {1750 + 400, "ED_Graphic1.png", "ED_Text1.png", -30, 520},
+        {1750 + 750 + 400, "ED_Graphic2.png", "ED_Text2.png", 10, 30},
+        {1750 + 2 * 750 + 400, "ED_Graphic3.png", "ED_Text3.png", 430, 450},
+        {1750 + 3 * 750 + 400, "ED_Graphic4.png", "ED_Text4.png", 550, 230},
+        {1750 + 4 * 750 + 400, "ED_Graphic5.png", "ED_Text5.png", 20, 50},
+    };
+    systemData->progress = 5;
+    C_GoodEnding ending(&menuSystem);
+    HoldDecide(false);
+    int done = 0;
+    for (const Step& step : steps) {
+        for (; done < step.frames; ++done) ending.Update();
+        headless::ClearDrawLog();
+        ending.Draw();
+        bool picture = false, text = false;
+        for (const auto& call : headless::DrawLog()) {
+            const std::string path = headless::ImagePath(call.handle);
+            picture |= call.op == "rotated" && call.x == 400 && call.y == 300 && path.ends_with(step.picture);
+            // Cells of a sheet carry no path of their own.
+            text |= call.op == "image" && call.x == step.x && call.y == step.y && call.handle > 0 &&
+                    (path.empty() || path.ends_with(step.text));
+        }
+        EXPECT_TRUE(picture) << step.picture;
+        EXPECT_TRUE(text) << step.text;
     }
 }
 

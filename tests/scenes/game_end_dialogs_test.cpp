@@ -1,9 +1,13 @@
 // Game over, the result screen, the continue dialog and the save question,
 // over a game run by the real frame loop.
+#include <filesystem>
+#include <string>
+
 #include "in_game_fixture.h"
 #include "scenes/boot_scenes.h"
 #include "scenes/game_end_dialogs.h"
 #include "scenes/replay_scenes.h"
+#include "world/replay_file.h"
 
 namespace {
 
@@ -87,6 +91,7 @@ TEST_F(GameEndTest, SavingPathsOpenTheBrowserInTheirModeAndEndWhereTheyShould) {
         bool playsOn;
     };
     for (const Case c : {Case{1, true}, Case{2, false}}) {
+        replayPage = replayRow = 0;
         StartPlaying();
         LoseLastLife();
         Frames(kGameOverFrames + kResultFadeFrames);
@@ -98,6 +103,11 @@ TEST_F(GameEndTest, SavingPathsOpenTheBrowserInTheirModeAndEndWhereTheyShould) {
         ASSERT_NE(Current<C_Replay>(), nullptr);
         EXPECT_TRUE(Shows("■軌跡保存"));
         EXPECT_EQ(menuSystem.overlayState, kOverlayFrozen);
+        const std::string file = ReplaySlotPath(c.continueRow);
+        std::filesystem::remove(file);
+        for (int r = 0; r < c.continueRow; ++r) Press(key::kDown);
+        Press(key::kZ);
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
         Press(key::kX);
         Frames(95);
         EXPECT_EQ(gameInProgress, c.playsOn);
@@ -123,12 +133,13 @@ TEST_F(GameEndTest, AReplaysGameOverGoesFromTheResultStraightToTheTitle) {
     ExpectCurrent<C_Title>();
 }
 
-TEST_F(GameEndTest, AChapterResultAsksWhetherToSaveTheReplay) {
+TEST_F(GameEndTest, AChapterResultAsksWhetherToSaveTheReplayUnlessOneIsWatched) {
     struct Case {
-        int row;  // 0 "はい", 1 "いいえ"
+        int replaySlot;  // -1 a live game
+        int row;         // 0 "はい", 1 "いいえ"
     };
-    for (const Case c : {Case{0}, Case{1}}) {
-        StartPlaying();
+    for (const Case c : {Case{-1, 0}, Case{-1, 1}, Case{4, 0}}) {
+        StartPlaying(0, 1, c.replaySlot);
         Frames(50);
         FinishStage();  // the chapter's result event has shown the figures
         Frames(1);
@@ -137,15 +148,19 @@ TEST_F(GameEndTest, AChapterResultAsksWhetherToSaveTheReplay) {
         Frames(kResultFadeFrames);
         Press(key::kZ);
         Frames(kResultFadeFrames);
-        ExpectCurrent<C_SaveAsk>();
-        Frames(15);
-        EXPECT_TRUE(Shows("リプレイを保存しますか？"));
-        if (c.row == 1) Press(key::kDown);
-        Press(key::kZ);
-        Frames(15);
-        if (c.row == 0) {
-            ASSERT_NE(Current<C_Replay>(), nullptr);
-            Press(key::kX);  // leaving the browser ends the game
+        if (c.replaySlot != -1) {
+            EXPECT_EQ(pendingTransition.code, kTransitionTitle);
+        } else {
+            ExpectCurrent<C_SaveAsk>();
+            Frames(15);
+            EXPECT_TRUE(Shows("リプレイを保存しますか？"));
+            if (c.row == 1) Press(key::kDown);
+            Press(key::kZ);
+            Frames(15);
+            if (c.row == 0) {
+                ASSERT_NE(Current<C_Replay>(), nullptr);
+                Press(key::kX);  // leaving the browser ends the game
+            }
         }
         Frames(92);
         ExpectCurrent<C_Title>();

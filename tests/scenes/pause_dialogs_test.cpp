@@ -23,8 +23,9 @@ TEST_F(PauseTest, ResumingContinuesTheMusicWhereItStoppedUnlessItHadEnded) {
     struct Case {
         int playType;
         bool endsBeforePause;
+        int resumeKey;  // decide on "復帰", or the pause key again
     };
-    for (const Case c : {Case{plat::kPlayLoop, false}, Case{plat::kPlayBackground, true}}) {
+    for (const Case c : {Case{plat::kPlayLoop, false, key::kZ}, Case{plat::kPlayBackground, true, key::kEsc}}) {
         StartPlaying();
         PlayMusic(kChapter1Music, c.playType, false);
         const int music = LastPlayedHandle();
@@ -37,7 +38,7 @@ TEST_F(PauseTest, ResumingContinuesTheMusicWhereItStoppedUnlessItHadEnded) {
         EXPECT_FALSE(headless::FindSound(music)->playing);
         Frames(20);
         headless::ClearSoundLog();
-        Press(key::kZ);  // "復帰"
+        Press(c.resumeKey);
         const int frozenAt = frameCounter;
         Frames(14);  // frames 1..14 of the closing menu
         EXPECT_EQ(menuSystem.overlayState, kOverlayPause);

@@ -1,6 +1,7 @@
 // Recording and playing back the buttons, and replay files on disk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -217,6 +218,15 @@ TEST_F(ReplayTest, SlotsOutsideTheHundredLogAndTouchNothing) {
     EXPECT_EQ(Events(1).size(), 1u);
     EXPECT_TRUE(std::filesystem::is_empty("Replay"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 2);
+}
+
+TEST_F(ReplayTest, ASlotThatCannotBeWrittenLogsAndLeavesNoFile) {
+    std::filesystem::remove("Replay");
+    LiveFrame(1, 0, kShot);
+    const std::string log = LoggedBy([] { SaveReplay(SampleHeader(), 12); });
+    EXPECT_NE(log.find("Replay/QKRN02_RepTrial_12.qkrn: cannot be written"), std::string::npos) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1);
+    EXPECT_FALSE(std::filesystem::exists("Replay"));
 }
 
 TEST_F(ReplayTest, MissingSlotsLeaveAClearedHeaderAndTheBufferAsItWas) {

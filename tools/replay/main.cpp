@@ -96,6 +96,11 @@ int RunVerify(const std::string& file, int stage, bool digest, const SessionFlag
         std::fprintf(stderr, "zeltavo-replay: %s %s\n", file.c_str(), ReadProblem(result));
         return kExitUnreadable;
     }
+    if (header.playMode < 0 || header.playMode > 4) {
+        std::fprintf(stderr, "zeltavo-replay: %s: play mode %d is none the game can start\n", file.c_str(),
+                     header.playMode);
+        return kExitUnreadable;
+    }
     if (stage > 0 && header.playMode != 0) {
         std::fprintf(stderr, "zeltavo-replay: %s: only a main-game replay starts at a chosen chapter\n", file.c_str());
         return kExitUnreadable;

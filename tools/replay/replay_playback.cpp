@@ -1,6 +1,8 @@
 #include "replay_playback.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <sstream>
 
 #include "app/input.h"
@@ -70,8 +72,12 @@ GameRun RunGame(int maxFrames, const DigestSink& digest, BeforeFrame beforeFrame
         }
     }
     run.total = TotalScore();
+    // A stage still being played has not been filed yet.
     for (StagePlayed& s : run.stages)
-        if (s.stage >= 0 && s.stage < kStageRecords) s.record = stageRecords[s.stage];
+        if (gameInProgress && s.stage == stageIndex)
+            s.record = currentRecord;
+        else if (s.stage >= 0 && s.stage < kStageRecords)
+            s.record = stageRecords[s.stage];
     return run;
 }
 
@@ -139,10 +145,10 @@ GameRun RecordScriptedGame(const std::vector<ScriptStep>& steps, const RecordSet
             if (setup.seed >= 0) randomSeed = setup.seed;
             seeded = true;
         }
-        std::uint32_t mask = 0;
-        if (started)
-            for (const ScriptStep& step : steps)
-                if (step.frame <= frameCounter) mask = step.mask;
+        // The last step at or before the frame; the stage's clock may jump.
+        const auto after = std::upper_bound(steps.begin(), steps.end(), frameCounter,
+                                            [](int frame, const ScriptStep& step) { return frame < step.frame; });
+        const std::uint32_t mask = started && after != steps.begin() ? std::prev(after)->mask : 0;
         for (int a = 0; a < kActions; ++a)
             plat::headless::SetKeyDown(kActionKeys[a], a != kPauseBit && ((mask >> a) & 1));
     });

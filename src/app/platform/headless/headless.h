@@ -29,8 +29,9 @@ struct DrawCall {
 void Reset();
 
 void AdvanceClock(int ms);
-// Quiet: nothing is logged and models are not transformed, for long runs
-// that only need the game's state (the replay tool).
+// Quiet: nothing is logged, models are not transformed and sounds played
+// once end at once, for long runs that only need the game's state (the
+// replay tool).
 void SetQuiet(bool quiet);
 bool IsQuiet();
 // How much SleepMs has slept in all, to check pacing.

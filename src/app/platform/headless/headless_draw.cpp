@@ -69,7 +69,7 @@ bool ReadPicture(const char* path, int* width, int* height) {
 
 void RecordSprite(const char* op, double x, double y, double cx, double cy, double scale,
                   double angle, int handle, double scaleY) {
-    if (!FindPicture(handle)) return;
+    if (Headless().quiet || !FindPicture(handle)) return;
     DrawCall call;
     call.op = op;
     call.handle = handle;
@@ -84,6 +84,7 @@ void RecordSprite(const char* op, double x, double y, double cx, double cy, doub
 }
 
 void RecordShape(const char* op, int x1, int y1, int x2, int y2, Color color, bool filled) {
+    if (Headless().quiet) return;
     DrawCall call;
     call.op = op;
     call.x = x1;
@@ -129,7 +130,7 @@ void DrawBox(int x1, int y1, int x2, int y2, Color color, bool filled) {
 
 void DrawLine(int x1, int y1, int x2, int y2, Color color, int thickness) {
     RecordShape("line", x1, y1, x2, y2, color, false);
-    Headless().log.back().thickness = thickness;
+    if (!Headless().quiet) Headless().log.back().thickness = thickness;
 }
 
 void DrawCircle(int x, int y, int radius, Color color, bool filled) {
@@ -203,6 +204,7 @@ bool AddFontFile(const char*) { return true; }
 void DeleteFont(int handle) { DeleteHandle(handle); }
 
 void DrawText(int x, int y, const char* cp932, Color color, int font) {
+    if (Headless().quiet) return;
     DrawCall call;
     call.op = "text";
     call.handle = font;

@@ -126,7 +126,9 @@ void SetSoundVolume(int handle, int volume) {
 
 void PlaySound(int handle, int playType, bool fromTop) {
     if (headless::SoundState* s = Find(handle)) {
-        s->playing = true;
+        // Nothing ever ends without a clock; a quiet run lets a sound played
+        // once end at once, so finished effects do not pile up.
+        s->playing = playType == kPlayLoop || !headless::IsQuiet();
         s->playType = playType;
         if (fromTop) s->position = 0;
         Record("play", handle, playType, fromTop);
