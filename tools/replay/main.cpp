@@ -1,11 +1,12 @@
 // zeltavo-replay: reads, checks and records replay files without a window.
 #include <CLI/CLI.hpp>
+
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 
 #include "app/input.h"
