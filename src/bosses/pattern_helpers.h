@@ -141,4 +141,15 @@ inline void Turn(double& x, double& y, double degrees) {
     x = tx;
 }
 
+// On the orbit (r, angle) round the leader's position while it is alive,
+// kept in aux1, aux2, so that the follower circles the last place it was seen.
+inline void OrbitLastSeen(C_ZakoObj& e, bool leaderAlive, double leaderX, double leaderY, double r, double angle) {
+    if (leaderAlive) {
+        e.aux1 = leaderX;
+        e.aux2 = leaderY;
+    }
+    e.x = e.aux1 + r * std::cos(angle * kDegToRad);
+    e.y = e.aux2 + r * std::sin(angle * kDegToRad);
+}
+
 }  // namespace patterns
