@@ -4,11 +4,10 @@
 // difficulty 0..2 (default 1).
 #include <cstdlib>
 
-#include "app/platform/dialogs.h"
 #include "app/platform/window.h"
 #include "app/shell/game_main.h"
-#include "app/system_data.h"
 #include "app/transition.h"
+#include "arena.h"
 #include "scenes/menu_system.h"
 #include "world/play_state.h"
 #include "world/player.h"
@@ -17,22 +16,11 @@ namespace {
 
 constexpr int kBeforeTheWarning = 8190;
 
-// Windowed, without the screen question, at the chosen difficulty.
-void WriteSettings(int difficulty) {
-    plat::MakeFolder("Save");
-    SystemData settings{};
-    FillDefaultSystemData(settings);
-    LoadSystemData(settings);
-    settings.screenMode = 1;
-    settings.difficulty = difficulty;
-    SaveSystemData(settings);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::atoi(argv[1]) : 7200;
-    WriteSettings(argc > 2 ? std::atoi(argv[2]) : 1);
+    WriteArenaSettings(argc > 2 ? std::atoi(argv[2]) : 1);
     int status = 0;
     if (!StartUp(&status)) return status;
     ResetGameWorld();
