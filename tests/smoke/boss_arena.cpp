@@ -7,11 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/platform/dialogs.h"
 #include "app/platform/window.h"
 #include "app/shell/game_main.h"
-#include "app/system_data.h"
 #include "app/transition.h"
+#include "arena.h"
 #include "bosses/boss.h"
 #include "bosses/nocra.h"
 #include "scenes/menu_system.h"
@@ -21,17 +20,6 @@
 namespace {
 
 constexpr int kBeforeTheWarning = 8190;
-
-// Windowed, without the screen question, at the chosen difficulty.
-void WriteSettings(int difficulty) {
-    plat::MakeFolder("Save");
-    SystemData settings{};
-    FillDefaultSystemData(settings);
-    LoadSystemData(settings);
-    settings.screenMode = 1;
-    settings.difficulty = difficulty;
-    SaveSystemData(settings);
-}
 
 enum class Jump { none, card0, card1, card2, final, bloom };
 
@@ -73,7 +61,7 @@ void Steer(Jump jump, bool& steered) {
 
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::atoi(argv[1]) : 7200;
-    WriteSettings(argc > 2 ? std::atoi(argv[2]) : 1);
+    WriteArenaSettings(argc > 2 ? std::atoi(argv[2]) : 1);
     int status = 0;
     if (!StartUp(&status)) return status;
     ResetGameWorld();
