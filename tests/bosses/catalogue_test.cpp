@@ -292,6 +292,51 @@ TEST_F(CatalogueTest, CommandedUnitPlaysTheExitItsLeaderCalls) {
     EXPECT_FALSE(unit.alive);
 }
 
+TEST_F(CatalogueTest, FollowersEndWithTheirLeader) {
+    struct Case {
+        int pattern, patternParam, leaderPattern;
+        bool leaderMovesOn;  // it changes pattern rather than dying
+    };
+    const Case cases[] = {{36, 0, 10, false}, {38, 0, 10, false}, {39, 0, 10, false}, {41, 1, 10, false},
+                          {45, 0, 10, false}, {51, 1, 10, false}, {67, 0, 10, false}, {70, 0, 10, false},
+                          {71, 0, 1, true},   {90, 0, 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        EnemyParams p = Fresh(1, c.pattern, 400, 250);
+        p.patternParam = c.patternParam;
+        p.speed = 400;
+        p.angle = 250;
+        C_ZakoObj& leader = StillLeader(c.leaderPattern);
+        C_ZakoObj& follower = Follower(p, leader);
+        for (int i = 0; i < 5; ++i) follower.Update();
+        ASSERT_TRUE(follower.alive);
+        if (c.leaderMovesOn)
+            leader.pattern = 3;
+        else
+            leader.life = 0;
+        follower.Update();
+        follower.Update();
+        EXPECT_FALSE(follower.alive);
+    }
+}
+
+TEST_F(CatalogueTest, ShieldKeepsCirclingWhereItsLeaderFell) {
+    EnemyParams p = Fresh(0, 30);
+    p.patternReal = 40;
+    p.speed = 3;
+    p.angle = 0;
+    C_ZakoObj& leader = StillLeader();
+    C_ZakoObj& shield = Follower(p, leader);
+    shield.Update();
+    // Placed on the circle, then carried one step by its spawn velocity (3, 0).
+    EXPECT_NEAR(shield.x, 443, 1e-9);
+    leader.x = 300;
+    leader.alive = false;  // gone from here on
+    for (int i = 0; i < 30; ++i) shield.Update();
+    EXPECT_TRUE(shield.alive);
+    EXPECT_NEAR(std::hypot(shield.x - 403, shield.y - 200), 40, 1e-9);
+}
+
 TEST_F(CatalogueTest, WheelChildrenOrbitAndAreFlungWhenTheWheelGoes) {
     C_ZakoObj& wheel = Spawn(Fresh(0, 81));
     Frames(2);

@@ -88,8 +88,9 @@ TEST_F(MidBossTest, DriftsBetweenTheCycleFramesAndLeavesAtGrace) {
         int grace;
         double x;
     };
-    // Grace 240 falls between a drift's start at 210 and its stop at 270.
-    for (const Case c : {Case{240, 300}, Case{240, 500}, Case{600, 300}}) {
+    // Grace 240 falls between a drift's start at 210 and its stop at 270; at
+    // 270 the way out wins over the stop.
+    for (const Case c : {Case{240, 300}, Case{240, 500}, Case{270, 300}, Case{600, 300}}) {
         SCOPED_TRACE(testing::Message() << "grace " << c.grace << " x " << c.x);
         EmptyEnemies();
         EmptyShots();
@@ -149,7 +150,8 @@ TEST_F(MidBossTest, FanMidBossCycleByDifficulty) {
     struct Case {
         int d, volleys, splitPeriod, aimedLasers;
     };
-    for (const Case c : {Case{0, 10, 120, 1}, Case{1, 12, 90, 3}, Case{2, 15, 60, 5}}) {
+    // Beyond the three difficulties it fires nothing.
+    for (const Case c : {Case{0, 10, 120, 1}, Case{1, 12, 90, 3}, Case{2, 15, 60, 5}, Case{4, 0, 0, 0}}) {
         SCOPED_TRACE(c.d);
         EmptyEnemies();
         EmptyShots();
@@ -158,10 +160,10 @@ TEST_F(MidBossTest, FanMidBossCycleByDifficulty) {
         // Three arms widening by one bullet a volley, and two groups of five splitting balls.
         std::map<int, int> bullets;
         for (int k = 0; k < c.volleys; ++k) bullets[90 + 3 * k] += 3 * (k + 1);
-        for (int age = 90; age < 300; age += c.splitPeriod) bullets[age] += 10;
+        for (int age = 90; c.splitPeriod && age < 300; age += c.splitPeriod) bullets[age] += 10;
         std::map<int, int> lasers;
-        for (int k = 0; k < 18; ++k) lasers[210 + 3 * k] = 1;
-        lasers[285] = c.aimedLasers;
+        for (int k = 0; c.volleys && k < 18; ++k) lasers[210 + 3 * k] = 1;
+        if (c.aimedLasers) lasers[285] = c.aimedLasers;
         const Spawned s = Run(e, 300);
         EXPECT_EQ(s.bullets, bullets);
         EXPECT_EQ(s.lasers, lasers);
@@ -203,7 +205,8 @@ TEST_F(MidBossTest, StreamMidBossFiresOnlyItsStreamAtDifficultyZero) {
     struct Case {
         int d, ringBullets, ringPeriod;
     };
-    for (const Case c : {Case{0, 0, 0}, Case{1, 72, 180}, Case{2, 80, 90}}) {
+    // The stream comes at every difficulty, the rings only at 1 and 2.
+    for (const Case c : {Case{0, 0, 0}, Case{1, 72, 180}, Case{2, 80, 90}, Case{4, 0, 0}}) {
         SCOPED_TRACE(c.d);
         EmptyEnemies();
         EmptyShots();
