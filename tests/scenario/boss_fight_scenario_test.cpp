@@ -1,6 +1,7 @@
-// The chapter-1 boss fought from its arrival to its defeat by an invincible
-// player who keeps shooting from under it, at each difficulty: the stages of
-// the fight come in their order and the chapter ends through its result.
+// Chapter 1 played whole by an invincible player who shoots all the time and
+// follows the boss once it is there, at each difficulty: the waves fall, the
+// stages of the fight come in their order, the result credits the clear
+// bonus, and the chapter ends at the save question.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,14 +9,15 @@
 
 #include "bosses/boss.h"
 #include "enemies/stage_events.h"
+#include "scenes/game_end_dialogs.h"
 #include "scenes/menu_fixture.h"
 #include "world/play_state.h"
 #include "world/player.h"
+#include "world/stage_record.h"
 
 namespace {
 
-constexpr int kBeforeTheBoss = 8190;
-constexpr int kFightFramesAtMost = 12000;
+constexpr int kChapterFramesAtMost = 22000;
 
 class BossFightScenario : public MenuTest, public ::testing::WithParamInterface<int> {
 protected:
@@ -34,25 +36,32 @@ std::string Stage(const C_BossObj& b) {
     return b.pattern == 1 ? "phase" + std::to_string(b.phase) : "p" + std::to_string(b.pattern);
 }
 
-TEST_P(BossFightScenario, TheFightRunsFromArrivalToTheResultInItsOrder) {
+TEST_P(BossFightScenario, TheChapterRunsThroughTheFightAndItsResultToTheSaveQuestion) {
     systemData->difficulty = GetParam();
     ResetGameWorld();
     menuSystem.RequestPlaceholder();
     StartGame(0, 1, -1, false);
     ASSERT_EQ(difficulty, GetParam());
-    while (gameInProgress && frameCounter < kBeforeTheBoss) {
-        player.invincible = 1;
-        GameUpdate();
-    }
     std::vector<std::string> stages;
     C_EventResult* result = nullptr;
-    for (int frame = 0; frame < kFightFramesAtMost && gameInProgress; ++frame) {
+    int bossFrame = -1, secondsLeft = -1;
+    std::int64_t scoreAtBoss = -1, scoreBeforeBonus = -1, scoreAfterBonus = -1;
+    for (int frame = 0; frame < kChapterFramesAtMost && gameInProgress; ++frame) {
         player.invincible = 1;
         Attack();
         Frames(1);
-        if (C_BossObj* b = bossPool.slots[0]; b && b->alive && (stages.empty() || stages.back() != Stage(*b)))
+        if (C_BossObj* b = bossPool.slots[0]; b && b->alive && (stages.empty() || stages.back() != Stage(*b))) {
+            if (stages.empty()) {
+                bossFrame = frameCounter;
+                scoreAtBoss = currentRecord.score;
+            }
             stages.push_back(Stage(*b));
+        }
         if (!result) result = dynamic_cast<C_EventResult*>(currentEvent);
+        // The bonus is paid at the result's age 350.
+        if (result && result->age == 1) secondsLeft = clearBonusSeconds;
+        if (result && result->age == 350) scoreBeforeBonus = currentRecord.score;
+        if (result && result->age == 351) scoreAfterBonus = currentRecord.score;
         if (result && result->stageFinished) break;
     }
     plat::headless::ReleaseAllInput();
@@ -62,6 +71,9 @@ TEST_P(BossFightScenario, TheFightRunsFromArrivalToTheResultInItsOrder) {
 
     // The entrance, three phases, then cards 0, 1 and 2 in that order for as
     // long as the fight lasts, each after one or two phases.
+    // The shots score on the waves before the boss comes, at the end of the script.
+    EXPECT_GT(bossFrame, 8000);
+    EXPECT_GT(scoreAtBoss, 0);
     ASSERT_GE(stages.size(), 8u);
     EXPECT_EQ(stages[0], "p0");
     std::vector<std::string> cards;
@@ -103,6 +115,20 @@ TEST_P(BossFightScenario, TheFightRunsFromArrivalToTheResultInItsOrder) {
     EXPECT_TRUE(player.shootingDisabled);
     EXPECT_NE(systemData->achievements[0], 0);
     EXPECT_EQ(lives, livesAtStart + 1);  // no hit cost one; the result gave one
+    // No bloom: the seconds left on the final card, at 100,000 each. A fight
+    // that ran the last card out leaves none.
+    EXPECT_GE(secondsLeft, 0);
+    EXPECT_EQ(result->bonus, secondsLeft * 100000);
+    ASSERT_GE(scoreBeforeBonus, 0);
+    EXPECT_EQ(scoreAfterBonus, scoreBeforeBonus + result->bonus);
+
+    // The results table, then the chapter's own question: save a replay?
+    for (int i = 0; i < 300 && !Current<C_Result>(); ++i) Frames(1);
+    ASSERT_NE(Current<C_Result>(), nullptr);
+    Frames(60);
+    Press(key::kZ);
+    for (int i = 0; i < 200 && !Current<C_SaveAsk>(); ++i) Frames(1);
+    EXPECT_NE(Current<C_SaveAsk>(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDifficulty, BossFightScenario, ::testing::Values(0, 1, 2));
