@@ -28,6 +28,16 @@ struct HexagonSpot {
 };
 HexagonSpot DrawHexagonSpot(int spot);
 
+// The formation families and the mid-bosses, set into the table on their own.
+void LaserCrossCore(C_ZakoObj& e);     // 31
+void LaserCrossShield(C_ZakoObj& e);   // 32
+void FanMidBoss(C_ZakoObj& e);         // 46
+void StreamMidBoss(C_ZakoObj& e);      // 53
+void ChainHatch(C_ZakoObj& e);         // 68
+void ChainMember(C_ZakoObj& e);        // 69
+// A chain member's delay after its leader's death, by the cell it holds.
+int ChainDelay(double x, double y);
+
 // A spark of `frames` frames flying off in a random direction, in the attribute of `e`.
 void AttributeSpark(const C_ZakoObj& e, int frames, double speed, double scale);
 

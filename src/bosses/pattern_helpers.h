@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/platform/random.h"
+#include "bosses/pattern_catalogue.h"
 #include "enemies/bullet_spawns.h"
 #include "enemies/bullets.h"
 #include "enemies/enemy.h"
@@ -57,9 +58,6 @@ inline bool HasLeader(const C_ZakoObj& e) { return e.linkedParent && e.linkedPar
 // True when another enemy leads this one and its life has fallen to `atMost`.
 inline bool LeaderDown(const C_ZakoObj& e, int atMost) { return HasLeader(e) && e.linkedParent->life <= atMost; }
 
-// A uniform angle in hundredths of a degree, 0..360.
-inline double RandomDegrees() { return plat::Random(36000) / 100.0; }
-
 // A bullet the enemy itself never absorbs.
 inline int OwnShot(C_ZakoObj& e, int type, double angle, double speed, int appear = kVolleyAppear) {
     const int index = SpawnBullet(type, kVolleyGrace, appear, e.x, e.y, angle, speed, e.baseColor);
@@ -110,14 +108,10 @@ inline int SpawnFollower(const EnemyParams& p, C_ZakoObj& leader) {
     return slot;
 }
 
-// `count` sparks of the laser sheet in the enemy's attribute, each with its
-// speed, (random(speedSpread) + slowest) / 100, drawn before its direction.
+// `count` attribute sparks of 30 frames, each with its speed,
+// (random(speedSpread) + slowest) / 100, drawn before its direction.
 inline void SparkBurst(const C_ZakoObj& e, int count, int speedSpread, int slowest, double scale) {
-    const bool black = e.baseColor == 1;
-    for (int i = 0; i < count; ++i) {
-        const double speed = (plat::Random(speedSpread) + slowest) / 100.0;
-        SpawnSpark(30, e.x, e.y, RandomDegrees(), speed, scale, black ? 3 : 2, kLaserRow, black ? 2 : 0);
-    }
+    for (int i = 0; i < count; ++i) AttributeSpark(e, 30, (plat::Random(speedSpread) + slowest) / 100.0, scale);
 }
 
 // The sprite and its hit size scaled together.
@@ -139,6 +133,17 @@ inline void Turn(double& x, double& y, double degrees) {
     const double tx = x * c - y * s;
     y = x * s + y * c;
     x = tx;
+}
+
+// On the orbit (r, angle) round the leader's position while it is alive,
+// kept in aux1, aux2, so that the follower circles the last place it was seen.
+inline void OrbitLastSeen(C_ZakoObj& e, bool leaderAlive, double leaderX, double leaderY, double r, double angle) {
+    if (leaderAlive) {
+        e.aux1 = leaderX;
+        e.aux2 = leaderY;
+    }
+    e.x = e.aux1 + r * std::cos(angle * kDegToRad);
+    e.y = e.aux2 + r * std::sin(angle * kDegToRad);
 }
 
 }  // namespace patterns

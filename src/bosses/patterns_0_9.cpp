@@ -196,6 +196,9 @@ void SpiralSpawner(C_ZakoObj& e) {
 // radius given as `speed`; aux1, aux2 remember the leader's last position.
 void Satellite(C_ZakoObj& e) {
     if (e.age == 0) {
+        // Its spawn speed is the radius, not a flight: kept as a velocity it
+        // would push the satellite 50 px off the orbit it is placed on.
+        e.Stop();
         e.scale = 0;
         const int slot = static_cast<int>(e.patternReal);
         if (slot >= 0 && slot < kEnemyCapacity) {
@@ -216,12 +219,7 @@ void Satellite(C_ZakoObj& e) {
         else if (difficulty == 2)
             Fan(e, 7, 5, Aim(e), 30, 5);
     }
-    if (*e.anchorAlive) {
-        e.aux1 = *e.anchorX;
-        e.aux2 = *e.anchorY;
-    }
-    e.x = e.aux1 + e.speed * std::cos(e.angle * kDegToRad);
-    e.y = e.aux2 + e.speed * std::sin(e.angle * kDegToRad);
+    OrbitLastSeen(e, *e.anchorAlive, *e.anchorX, *e.anchorY, e.speed, e.angle);
     e.angle += 2;
     if (e.speed < e.patternReal) e.speed += 1;
     e.FollowParentDeath();

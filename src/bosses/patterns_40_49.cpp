@@ -2,6 +2,7 @@
 // turrets, droppers, rockets, thrown snipers and ring spinners.
 // 46 is a mid-boss and comes with the other mid-boss.
 #include "app/sound.h"
+#include "boss.h"
 #include "pattern_catalogue.h"
 #include "pattern_helpers.h"
 
@@ -192,7 +193,7 @@ void RingSpinner(C_ZakoObj& e) {
     if (e.age == 0) {
         e.intangible = false;
         PlayEffect(e.x, 17);
-        e.angle = RandomDegrees();
+        e.angle = RandomAngle();
         SparkBurst(e, 10, 400, 100, 1.5);
     }
     if (e.age == 10) e.Stop();

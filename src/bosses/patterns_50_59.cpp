@@ -1,6 +1,7 @@
 // Patterns 50 to 59: the meteor and the nest with its two children.
 // 53 is a mid-boss and comes with the other mid-boss; 52 and 54 to 59 are empty.
 #include "app/sound.h"
+#include "boss.h"
 #include "pattern_catalogue.h"
 #include "pattern_helpers.h"
 
@@ -45,7 +46,7 @@ void Nest(C_ZakoObj& e) {
         PlayEffect(e.x, 17);
         e.ShowAura(1.0);
         e.life *= 3;
-        e.angle = RandomDegrees();
+        e.angle = RandomAngle();
         SparkBurst(e, 30, 500, 200, 2);
         e.Stop();
         EnemyParams p;
@@ -66,7 +67,7 @@ void Nest(C_ZakoObj& e) {
     if (e.age >= 60)
         for (int i = 0; i < 3; ++i) {
             const double speed = RandomRange(4, 6);
-            Shot(e, 4, RandomDegrees(), speed);
+            Shot(e, 4, RandomAngle(), speed);
         }
     if (e.age == e.graceFrames) SetVelocity(e, 3, -90);
 }

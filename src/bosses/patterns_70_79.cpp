@@ -1,6 +1,7 @@
 // Patterns 70 to 79: swelling bodies, bouncing-rice throwers, dashers that
 // glide in, mine layers, column shooters, accelerating ovals, the big orbiter
 // and the rotor core. 79 is empty.
+#include "boss.h"
 #include "pattern_catalogue.h"
 #include "pattern_helpers.h"
 
@@ -77,10 +78,9 @@ void BouncingRiceThrower(C_ZakoObj& e) {
         BeginCommandList(kBouncingRice);
         AddListBounceCommand(kBouncingRice, 2);
     }
-    static constexpr int kRings[3] = {3, 5, 8};
-    if (difficulty >= 0 && difficulty <= 2 && Every(e.age, 60, 60)) {
-        const double b = RandomDegrees();
-        for (int i = 0; i < kRings[difficulty]; ++i)
+    if (Every(e.age, 60, 60)) {
+        const double b = RandomAngle();
+        for (int i = 0; i < PickByDifficulty(3, 5, 8); ++i)
             SpawnBulletRingWithList(kBouncingRice, 8, e.baseColor, kVolleyGrace, e.x, e.y, 5, b + i, 2);
     }
     if (LeaderLeftPattern(e, 1)) e.life = 0;

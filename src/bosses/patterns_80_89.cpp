@@ -1,6 +1,7 @@
 // Patterns 80 to 89: debris and the wheels, whose children orbit them and
 // fly apart as debris once the wheel is gone. 88 and 89 are empty.
 #include "app/sound.h"
+#include "boss.h"
 #include "pattern_catalogue.h"
 #include "pattern_helpers.h"
 
@@ -109,7 +110,7 @@ void DroppingWheel(C_ZakoObj& e) {
     BeginCommandList(kScatter);
     AddListSpeedCommand(kScatter, 0, 0);
     AddListSpeedCommand(kScatter, 90, 3);
-    AddListAngleCommand(kScatter, 90, RandomDegrees());
+    AddListAngleCommand(kScatter, 90, RandomAngle());
     AttachCommandList(SpawnBullet(4, kVolleyGrace, kVolleyAppear, e.x, e.y, e.angle, 8, e.baseColor), kScatter);
 }
 

@@ -100,7 +100,8 @@ bool C_ZakoObj::Update() {
     if (spriteSpin != 0) spriteAngle += spriteSpin;
     if (auraAngle != 0) auraAngle += 3;
     if (invulnerableTimer != 0) --invulnerableTimer;
-    if (eatsBullets) {
+    // An enemy whose pattern has just ended it would swallow the ring it died firing.
+    if (alive && eatsBullets) {
         TestBulletsAgainst(*this, nullptr, true);
         TestLasersAgainst(*this, nullptr, true);
     }

@@ -69,6 +69,23 @@ TEST_F(EndingTest, TheHidingCycleSendsFiveDecoysAndRevealsTheBossWithItsRing) {
     }
 }
 
+// A decoy ends with its ring: the ring must not vanish into the decoy that fired it.
+TEST_F(EndingTest, EachDecoyBurstsIntoARingThatFliesOn) {
+    difficulty = 2;
+    C_NocraObj& b = InPattern(5, 2000);
+    b.invulnerableTimer = 1 << 30;
+    bossTimer = 90 * 60;
+    Step(91);
+    int flying = 0;
+    for (int age = 91; age <= 150; ++age) {
+        Step(1);
+        for (const C_BulletObj& ball : bulletPool.slots)
+            flying += ball.alive && ball.age == 1 && ball.imageRow == kMediumBall && !ball.fading;
+    }
+    EXPECT_EQ(flying, 5 * 24);
+    EXPECT_EQ(Living(13), 0);
+}
+
 TEST_F(EndingTest, TheHidingCardEndsWhenTheWholeSecondsReachZeroOrTheLifeIsGone) {
     struct Case {
         int timer, life;

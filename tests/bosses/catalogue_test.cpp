@@ -41,8 +41,17 @@ protected:
     static C_ZakoObj& Follower(EnemyParams p, C_ZakoObj& leader) {
         const int slot = zakoPool.SpawnEnemy(p);
         EXPECT_GE(slot, 0);
+        EXPECT_TRUE(leader.alive);  // not wiped by a later Fresh
         LinkToParent(slot, &leader);
         return zakoPool.slots[slot < 0 ? 0 : slot];
+    }
+    // A still spawn of `pattern` heading `angle`, following a StillLeader.
+    static C_ZakoObj& Led(int d, int pattern, double angle, int patternParam = 0) {
+        EnemyParams p = Fresh(d, pattern);
+        p.angle = angle;
+        p.patternParam = patternParam;
+        C_ZakoObj& leader = StillLeader();
+        return Follower(p, leader);
     }
 };
 
@@ -96,6 +105,70 @@ TEST_F(CatalogueTest, BackShooterFiresThreeShotBurstsAtTheHardest) {
     }
     EXPECT_EQ(ages, (std::vector<int>{0, 10, 20, 60, 70, 80, 120}));
     EXPECT_NEAR(bulletPool.slots[LiveBullets()[0]].angle, 90, 1e-9);
+}
+
+TEST_F(CatalogueTest, FiringWindowsFollowTheirTimetables) {
+    struct Case {
+        int pattern, d, patternParam, frames;
+        std::vector<int> ages;
+    };
+    const Case cases[] = {
+        {42, 1, 0, 130, {60, 65, 70, 75, 80, 85, 120, 125}},
+        {49, 0, 0, 70, {30, 32, 34, 36, 38, 60, 62, 64, 66, 68}},
+        {49, 2, 0, 72, {30, 32, 34, 36, 38, 40, 42, 44, 46, 48, 70}},
+        {44, 0, 3, 150, {60, 100, 140}},
+        {44, 1, 3, 110, {60, 80, 100}},
+        {48, 1, 0, 100, {45, 50, 55}},
+        {48, 2, 0, 100, {45, 50, 55, 60, 65}},
+        {51, 1, 1, 120, {50, 56, 62, 68, 74, 110, 116}},
+        {51, 2, 1, 100, {50, 55, 60, 65, 70, 75, 80, 85}},
+        {65, 0, 0, 200, {50, 60, 70, 80, 90, 100, 110, 120}},
+        {63, 0, 0, 200, {60, 120}},
+        {36, 1, 0, 200, {30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 180}},
+        {78, 0, 2, 150, {0, 60, 120}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "pattern " << c.pattern << " d " << c.d);
+        EnemyParams p = Fresh(c.d, c.pattern, 300, 200);
+        p.patternParam = c.patternParam;
+        p.angle = 90;
+        C_ZakoObj& e = Spawn(p);
+        EXPECT_EQ(FiringAges(e, c.frames), c.ages);
+    }
+}
+
+TEST_F(CatalogueTest, EllipseOrbiterAlternatesTheAttributeOfItsBalls) {
+    C_ZakoObj& orbiter = Led(1, 39, 90, 3);
+    const std::vector<int> ages = FiringAges(orbiter, 106);
+    EXPECT_EQ(ages, (std::vector<int>{60, 75, 90, 105}));
+    const std::vector<int> balls = LiveBullets();
+    ASSERT_EQ(balls.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        const C_BulletObj& ball = bulletPool.slots[balls[i]];
+        EXPECT_EQ(ball.baseColor, i % 2);
+        EXPECT_EQ(ball.speed, 0);
+        ASSERT_EQ(ball.commands.size(), 1u);
+        EXPECT_EQ(ball.commands[0].frame, 30);
+    }
+    EXPECT_NEAR(orbiter.aimAngle, 200, 1e-9);  // its radius, at its limit
+}
+
+TEST_F(CatalogueTest, LaserSatelliteWindsDownForNinetyFramesAfterItsLeader) {
+    C_ZakoObj& satellite = Led(0, 64, 90);
+    C_ZakoObj& leader = *satellite.linkedParent;
+    for (int i = 0; i < 51; ++i) satellite.Update();
+    EXPECT_NEAR(satellite.y, 200 + 75, 1e-6);
+    EXPECT_EQ(Lasers(), 1);
+    leader.life = 0;
+    satellite.Update();
+    EXPECT_TRUE(satellite.patternFlag);
+    EXPECT_TRUE(satellite.intangible);
+    for (int i = 0; i < 89; ++i) satellite.Update();
+    EXPECT_TRUE(satellite.alive);
+    EXPECT_EQ(LiveCount(itemPool), 0);
+    satellite.Update();  // age 90: it dies as an enemy does, dropping its items
+    EXPECT_FALSE(satellite.alive);
+    EXPECT_GT(LiveCount(itemPool), 0);
 }
 
 TEST_F(CatalogueTest, ThrowerAtTheHardestThrowsEightRingsOfFiveThatBounceTwice) {
@@ -164,10 +237,8 @@ TEST_F(CatalogueTest, DroppingWheelDrawsANewDirectionForEveryBall) {
 }
 
 TEST_F(CatalogueTest, StarSatelliteOrbitIsSetByItsLife) {
-    EnemyParams p = Fresh(0, 62);
-    C_ZakoObj& leader = StillLeader();
-    p.angle = 30;
-    C_ZakoObj& star = Follower(p, leader);
+    C_ZakoObj& star = Led(0, 62, 30);
+    C_ZakoObj& leader = *star.linkedParent;
     for (int i = 0; i < 200; ++i) star.Update();
     EXPECT_NEAR(star.x - 400, 199 * 1.2 * std::cos(30 * kDegToRad), 1e-6);  // placed before each step of 1.2
     EXPECT_TRUE(star.intangible);
@@ -219,6 +290,51 @@ TEST_F(CatalogueTest, CommandedUnitPlaysTheExitItsLeaderCalls) {
     leader.life = 1080;
     unit.Update();
     EXPECT_FALSE(unit.alive);
+}
+
+TEST_F(CatalogueTest, FollowersEndWithTheirLeader) {
+    struct Case {
+        int pattern, patternParam, leaderPattern;
+        bool leaderMovesOn;  // it changes pattern rather than dying
+    };
+    const Case cases[] = {{36, 0, 10, false}, {38, 0, 10, false}, {39, 0, 10, false}, {41, 1, 10, false},
+                          {45, 0, 10, false}, {51, 1, 10, false}, {67, 0, 10, false}, {70, 0, 10, false},
+                          {71, 0, 1, true},   {90, 0, 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        EnemyParams p = Fresh(1, c.pattern, 400, 250);
+        p.patternParam = c.patternParam;
+        p.speed = 400;
+        p.angle = 250;
+        C_ZakoObj& leader = StillLeader(c.leaderPattern);
+        C_ZakoObj& follower = Follower(p, leader);
+        for (int i = 0; i < 5; ++i) follower.Update();
+        ASSERT_TRUE(follower.alive);
+        if (c.leaderMovesOn)
+            leader.pattern = 3;
+        else
+            leader.life = 0;
+        follower.Update();
+        follower.Update();
+        EXPECT_FALSE(follower.alive);
+    }
+}
+
+TEST_F(CatalogueTest, ShieldKeepsCirclingWhereItsLeaderFell) {
+    EnemyParams p = Fresh(0, 30);
+    p.patternReal = 40;
+    p.speed = 3;
+    p.angle = 0;
+    C_ZakoObj& leader = StillLeader();
+    C_ZakoObj& shield = Follower(p, leader);
+    shield.Update();
+    // Placed on the circle, then carried one step by its spawn velocity (3, 0).
+    EXPECT_NEAR(shield.x, 443, 1e-9);
+    leader.x = 300;
+    leader.alive = false;  // gone from here on
+    for (int i = 0; i < 30; ++i) shield.Update();
+    EXPECT_TRUE(shield.alive);
+    EXPECT_NEAR(std::hypot(shield.x - 403, shield.y - 200), 40, 1e-9);
 }
 
 TEST_F(CatalogueTest, WheelChildrenOrbitAndAreFlungWhenTheWheelGoes) {

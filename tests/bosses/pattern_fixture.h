@@ -1,6 +1,8 @@
 #pragma once
 // The enemy fixture with the pattern table installed and empty bullet and
 // laser pools.
+#include <vector>
+
 #include "bosses/boss_hooks.h"
 #include "enemies/bullets.h"
 #include "enemies/enemy_fixture.h"
@@ -41,4 +43,15 @@ protected:
     }
     static int Bullets() { return LiveCount(bulletPool); }
     static int Lasers() { return LiveCount(laserPool); }
+    // The ages at which the enemy fired: bullets or lasers appeared.
+    static std::vector<int> FiringAges(C_ZakoObj& e, int frames) {
+        std::vector<int> ages;
+        for (int i = 0; i < frames && e.alive; ++i) {
+            const int before = Bullets() + Lasers();
+            const int age = e.age;
+            e.Update();
+            if (Bullets() + Lasers() > before) ages.push_back(age);
+        }
+        return ages;
+    }
 };

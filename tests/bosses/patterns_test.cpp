@@ -6,25 +6,6 @@
 
 namespace {
 
-int Shots() {
-    int n = 0;
-    for (const C_BulletObj& b : bulletPool.slots) n += b.alive;
-    for (const C_LaserObj& l : laserPool.slots) n += l.alive;
-    return n;
-}
-
-// The ages at which the enemy fired: bullets or lasers appeared.
-std::vector<int> FiringAges(C_ZakoObj& e, int frames) {
-    std::vector<int> ages;
-    for (int i = 0; i < frames && e.alive; ++i) {
-        const int before = Shots();
-        const int age = e.age;
-        e.Update();
-        if (Shots() > before) ages.push_back(age);
-    }
-    return ages;
-}
-
 TEST_F(PatternTest, FirstFiringAgesAreDrawnAtAgeZeroInTheWrittenOrder) {
     struct Case {
         int pattern, bound, offset;

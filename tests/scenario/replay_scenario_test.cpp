@@ -357,11 +357,19 @@ TEST_F(ReplayToolRun, RecordsAScriptedGameAndWritesNothingButItsOutput) {
     EXPECT_EQ(info[0]["stageRecords"][1]["hitsTaken"], 1);
     EXPECT_EQ(info[0]["blocks"], nlohmann::json::parse(R"([{"stage":1,"events":1}])"));
 
+    ReplayHeader odd;
+    ASSERT_EQ(ReadReplayFile("idle.qkrn", odd, inputStreams), ReplayLoad::kRead);
+    odd.playMode = 7;
+    ASSERT_TRUE(SaveReplayFile(odd, InputStreams{}, "odd.qkrn"));
+    EXPECT_EQ(RunTool("verify odd.qkrn" + data, &out), 2) << out;
+    EXPECT_NE(out.find("play mode 7 is none the game can start"), std::string::npos) << out;
+
     EXPECT_EQ(RunTool("info idle.qkrn missing.qkrn", &out), 2);
     EXPECT_NE(out.find("missing.qkrn cannot be opened"), std::string::npos) << out;
 
     auto after = FolderContents(".");
     after.erase(std::filesystem::path("./idle.qkrn").string());
+    after.erase(std::filesystem::path("./odd.qkrn").string());
     EXPECT_EQ(after, before);
 }
 

@@ -1,9 +1,15 @@
-// The SDL backend's sprite batching on SDL's software renderer, without a
-// window: how many geometry submissions reach SDL, and that every picture,
-// shape and clear still lands in the order it was drawn.
+// The SDL backend's sprite drawing on SDL's software renderer, without a
+// window: how many geometry submissions reach SDL, that every picture, shape
+// and clear still lands in the order it was drawn, and that blended pictures
+// cover only their visible part.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "common/temp_folder.h"
 
 #include "app/platform/draw.h"
 #include "app/platform/image.h"
@@ -12,6 +18,7 @@
 namespace {
 
 int submissions = 0;
+float lastLeft = 0, lastRight = 0;  // x extent of the last submission
 
 }  // namespace
 
@@ -19,6 +26,11 @@ extern "C" int __real_SDL_RenderGeometry(SDL_Renderer*, SDL_Texture*, const SDL_
 extern "C" int __wrap_SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices,
                                          int vertexCount, const int* indices, int indexCount) {
     ++submissions;
+    lastLeft = lastRight = vertices[0].position.x;
+    for (int i = 0; i < vertexCount; ++i) {
+        lastLeft = std::min(lastLeft, vertices[i].position.x);
+        lastRight = std::max(lastRight, vertices[i].position.x);
+    }
     return __real_SDL_RenderGeometry(renderer, texture, vertices, vertexCount, indices, indexCount);
 }
 
@@ -130,6 +142,51 @@ TEST_F(SpriteBatch, DrawingOntoASurfaceFlushesWhatWentBefore) {
     plat::SetDrawTarget(plat::kBackBuffer);
     EXPECT_EQ(Pixel(20, 20), kRed);
     plat::DeleteHandle(target);
+}
+
+}  // namespace
+
+namespace {
+
+using PictureMargins = SpriteBatch;
+
+// 16×16, wholly transparent but for a red 4×4 block at columns 2..5, rows 6..9.
+int LoadBlockPicture() {
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(picture, nullptr, 0x00000000);
+    const SDL_Rect block{2, 6, 4, 4};
+    SDL_FillRect(picture, &block, 0xffff0000);
+    IMG_SavePNG(picture, "block.png");
+    SDL_FreeSurface(picture);
+    return plat::LoadImage("block.png");
+}
+
+TEST_F(PictureMargins, BlendedPicturesFillOnlyTheirVisiblePart) {
+    const TempFolder folder("zeltavo_sdl_", true);
+    const int block = LoadBlockPicture();
+    ASSERT_GT(block, 0);
+    plat::DrawBox(0, 0, 800, 600, kBlue, true);
+    struct Case {
+        const char* name;
+        bool mirrored;
+        int redColumn, blueColumn;  // screen x of a block pixel and of a margin pixel
+    };
+    // Drawn with its top-left corner at (100, 100).
+    for (const Case c : {Case{"plain", false, 103, 110}, Case{"mirrored", true, 110, 103}}) {
+        plat::DrawRotated(108, 108, 1.0, 0, block, true, c.mirrored);
+        plat::sdl::FlushSprites();
+        EXPECT_FLOAT_EQ(lastRight - lastLeft, 6) << c.name;  // the block and a pixel either side
+        EXPECT_EQ(Pixel(c.redColumn, 107), kRed) << c.name;
+        EXPECT_EQ(Pixel(c.blueColumn, 107), kBlue) << c.name;
+        EXPECT_EQ(Pixel(103, 102), kBlue) << c.name;
+        plat::DrawBox(0, 0, 800, 600, kBlue, true);
+    }
+    // Copied without blending, the transparent pixels overwrite the screen too.
+    plat::SetBlendMode(plat::kBlendNone, 255);
+    plat::DrawRotated(108, 108, 1.0, 0, block, false);
+    plat::sdl::FlushSprites();
+    EXPECT_FLOAT_EQ(lastRight - lastLeft, 16);
+    EXPECT_EQ(Pixel(110, 107), 0u);
 }
 
 }  // namespace

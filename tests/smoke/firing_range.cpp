@@ -5,12 +5,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/platform/dialogs.h"
 #include "app/platform/draw.h"
 #include "app/platform/window.h"
 #include "app/shell/game_main.h"
-#include "app/system_data.h"
 #include "app/transition.h"
+#include "arena.h"
 #include "enemies/lasers.h"
 #include "scenes/menu_system.h"
 #include "world/object_helpers.h"
@@ -57,32 +56,11 @@ public:
     void Kill() override { ResetObjBase(*this); }
 };
 
-// The night sky the stage scenery would show, so that additive lasers can be seen.
-class Backdrop : public C_ObjBase {
-public:
-    bool Update() override { return true; }
-    void Draw() override {
-        plat::SetBlendMode(plat::kBlendAlpha, 255);
-        plat::DrawBox(kFieldLeft, kFieldTop, kFieldRight, kFieldBottom, plat::GetColor(30, 30, 60), true);
-    }
-    void Kill() override { ResetObjBase(*this); }
-};
-
-// Windowed, without the screen question.
-void WriteSettings() {
-    plat::MakeFolder("Save");
-    SystemData settings{};
-    FillDefaultSystemData(settings);
-    LoadSystemData(settings);
-    settings.screenMode = 1;
-    SaveSystemData(settings);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::atoi(argv[1]) : 3600;
-    WriteSettings();
+    WriteArenaSettings(1);
     int status = 0;
     if (!StartUp(&status)) return status;
     ResetGameWorld();
@@ -90,7 +68,7 @@ int main(int argc, char** argv) {
     StartGame(1, 0, -1, false);  // practice
     lives = kUnlimitedLives;         // hits show, but the game goes on
     worldHooks.stageStep = nullptr;  // no stage waves, only the emitter
-    static Backdrop backdrop;
+    static ArenaBackdrop backdrop;
     backdrop.alive = true;
     RegisterProcess(&backdrop);
     static LaserEmitter emitter;

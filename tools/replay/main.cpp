@@ -1,11 +1,12 @@
 // zeltavo-replay: reads, checks and records replay files without a window.
 #include <CLI/CLI.hpp>
+
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 
 #include "app/input.h"
@@ -94,6 +95,11 @@ int RunVerify(const std::string& file, int stage, bool digest, const SessionFlag
     const ReplayLoad result = ReadReplayFile(path, header, streams);
     if (result != ReplayLoad::kRead) {
         std::fprintf(stderr, "zeltavo-replay: %s %s\n", file.c_str(), ReadProblem(result));
+        return kExitUnreadable;
+    }
+    if (header.playMode < 0 || header.playMode > 4) {
+        std::fprintf(stderr, "zeltavo-replay: %s: play mode %d is none the game can start\n", file.c_str(),
+                     header.playMode);
         return kExitUnreadable;
     }
     if (stage > 0 && header.playMode != 0) {

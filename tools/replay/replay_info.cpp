@@ -1,5 +1,6 @@
 #include "replay_info.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 

@@ -6,7 +6,6 @@
 #include "app/frame_pacing.h"
 #include "app/input.h"
 #include "app/platform/headless/headless.h"
-#include "app/platform/headless/scripted_input.h"
 #include "app/platform/window.h"
 #include "app/shell/game_main.h"
 

@@ -3,6 +3,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -70,11 +71,36 @@ std::shared_ptr<Sheet> LoadSheet(const char* path) {
     auto sheet = std::make_shared<Sheet>();
     sheet->width = argb->w;
     sheet->height = argb->h;
+    sheet->seen.resize(static_cast<size_t>(argb->w) * argb->h);
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                                 y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) sheet->seen[static_cast<size_t>(y) * argb->w + x] = (row[x] >> 24) != 0;
+    }
     sheet->texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                        argb->w, argb->h);
     if (sheet->texture) SDL_UpdateTexture(sheet->texture, nullptr, argb->pixels, argb->pitch);
     SDL_FreeSurface(argb);
     return sheet->texture ? sheet : nullptr;
+}
+
+// The visible part of `cell`, relative to it; empty when all of it is transparent.
+SDL_Rect VisiblePart(const Sheet& sheet, const SDL_Rect& cell) {
+    int left = cell.w, top = cell.h, right = -1, bottom = -1;
+    for (int y = 0; y < cell.h; ++y)
+        for (int x = 0; x < cell.w; ++x)
+            if (sheet.seen[static_cast<size_t>(cell.y + y) * sheet.width + cell.x + x]) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0) return SDL_Rect{0, 0, 0, 0};
+    left = std::max(0, left - 1);
+    top = std::max(0, top - 1);
+    right = std::min(cell.w - 1, right + 1);
+    bottom = std::min(cell.h - 1, bottom + 1);
+    return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
 std::shared_ptr<Sheet> TakeSpareSurface(int width, int height, bool withAlpha) {
@@ -120,7 +146,8 @@ int LoadImage(const char* path) {
     std::shared_ptr<Sheet> sheet = LoadSheet(path);
     if (!sheet) return -1;
     const SDL_Rect whole{0, 0, sheet->width, sheet->height};
-    return AddPicture(Picture{std::move(sheet), whole});
+    const SDL_Rect visible = VisiblePart(*sheet, whole);
+    return AddPicture(Picture{std::move(sheet), whole, visible});
 }
 
 int LoadDividedImage(const char* path, int total, int columns, int rows, int cellW, int cellH,
@@ -137,7 +164,7 @@ int LoadDividedImage(const char* path, int total, int columns, int rows, int cel
     }
     for (int i = 0; i < total; ++i) {
         const SDL_Rect cell{i % columns * cellW, i / columns * cellH, cellW, cellH};
-        handles[i] = AddPicture(Picture{sheet, cell});
+        handles[i] = AddPicture(Picture{sheet, cell, VisiblePart(*sheet, cell)});
     }
     return 0;
 }
@@ -159,7 +186,9 @@ int MakeSurface(int width, int height, bool withAlpha) {
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, withAlpha ? 0 : 255);
     SDL_RenderClear(s.renderer);
     SetDrawTarget(s.target);  // back to where the game was drawing
-    return AddPicture(Picture{std::move(sheet), SDL_Rect{0, 0, width, height}});
+    // What will be drawn on it is not known: all of it counts as visible.
+    const SDL_Rect whole{0, 0, width, height};
+    return AddPicture(Picture{std::move(sheet), whole, whole});
 }
 
 void DeleteHandle(int handle) {

@@ -19,22 +19,28 @@ void DrawPicture(int handle, double x, double y, double cx, double cy, double sc
         return;  // cannot draw onto itself
     const sdl::Sheet& sheet = *picture->sheet;
     const SDL_Rect& r = picture->rect;
+    const sdl::Ink ink = sdl::CurrentInk(0xffffff, transparent);
+    // Blended, the wholly transparent margins change nothing on the screen:
+    // only the visible part is filled.
+    const SDL_Rect v = ink.blend == SDL_BLENDMODE_NONE ? SDL_Rect{0, 0, r.w, r.h} : picture->visible;
+    if (v.w <= 0 || v.h <= 0) return;
     const double c = angle == 0 ? 1 : std::cos(angle);
     const double s = angle == 0 ? 0 : std::sin(angle);
-    const double local[4][2] = {
-        {0, 0}, {double(r.w), 0}, {double(r.w), double(r.h)}, {0, double(r.h)}};
+    // A mirrored picture shows its texel column t at x = width - t.
+    const double left = mirrored ? r.w - v.x - v.w : v.x, right = left + v.w;
+    const double top = v.y, bottom = v.y + v.h;
+    const double local[4][2] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
     SDL_FPoint corners[4];
     for (int i = 0; i < 4; ++i) {
         const double lx = (local[i][0] - cx) * scaleX, ly = (local[i][1] - cy) * scaleY;
         corners[i] = SDL_FPoint{float(x + lx * c - ly * s), float(y + lx * s + ly * c)};
     }
-    SDL_FRect uv{float(r.x) / sheet.width, float(r.y) / sheet.height, float(r.w) / sheet.width,
-                 float(r.h) / sheet.height};
+    SDL_FRect uv{float(r.x + v.x) / sheet.width, float(r.y + v.y) / sheet.height, float(v.w) / sheet.width,
+                 float(v.h) / sheet.height};
     if (mirrored) {
         uv.x += uv.w;
         uv.w = -uv.w;
     }
-    const sdl::Ink ink = sdl::CurrentInk(0xffffff, transparent);
     sdl::QueueSprite(sheet.texture, ink.blend, corners, ink.color, uv);
 }
 
