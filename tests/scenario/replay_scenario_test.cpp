@@ -10,6 +10,7 @@
 #include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <sys/wait.h>
 
 #include "app/platform/headless/scripted_input.h"
@@ -371,6 +372,51 @@ TEST_F(ReplayToolRun, RecordsAScriptedGameAndWritesNothingButItsOutput) {
     after.erase(std::filesystem::path("./idle.qkrn").string());
     after.erase(std::filesystem::path("./odd.qkrn").string());
     EXPECT_EQ(after, before);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kBossArrivalFrame = 8250;
+
+// The last "stage 1 frame F digest" line's F, -1 with none.
+int LastDigestFrame(const std::string& output) {
+    int last = -1;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        int stage = 0, frame = 0;
+        if (std::sscanf(line.c_str(), "stage %d frame %d digest", &stage, &frame) == 2) last = frame;
+    }
+    return last;
+}
+
+// A player with no help from the test, only keys from a script, reaches the
+// boss and loses its last life there; the replay the tool records of it
+// verifies with the same total.
+TEST_F(ReplayToolRun, AScriptedPlayerReachesTheBossFightAndItsReplayVerifies) {
+    const std::string data = std::string(" --data ") + ZELTAVO_TEST_DATA_DIR;
+    const std::string script = std::string(ZELTAVO_SCENARIO_SCRIPTS) + "/into_the_boss_fight.txt";
+    std::string out;
+    ASSERT_EQ(RunTool("record --script " + script + " --out boss.qkrn --difficulty 0 --lives 2 --seed 1" + data, &out,
+                      true),
+              0)
+        << out;
+    long long frames = 0, score = 0, total = -1;
+    int hits = 0;
+    ASSERT_EQ(std::sscanf(out.c_str(), "stage 1: %lld frames, score %lld, grade %*d, hits %d", &frames, &score, &hits), 3)
+        << out;
+    const std::size_t totalAt = out.find("total ");
+    ASSERT_NE(totalAt, std::string::npos) << out;
+    ASSERT_EQ(std::sscanf(out.c_str() + totalAt, "total %lld", &total), 1);
+    EXPECT_EQ(hits, 3);  // every life, the last one after the boss came
+    EXPECT_EQ(total, score);
+
+    ASSERT_EQ(RunTool("verify boss.qkrn --digest" + data, &out, true), 0) << out;
+    EXPECT_GT(LastDigestFrame(out), kBossArrivalFrame);
+    EXPECT_NE(out.find("total " + std::to_string(total) + " (the file says " + std::to_string(total) + ")"),
+              std::string::npos)
+        << out;
 }
 
 }  // namespace
