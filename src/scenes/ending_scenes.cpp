@@ -86,11 +86,6 @@ void C_BadEnding::Update() {
 
 void C_BadEnding::Draw() { DrawTypewriterString(320, 290, SJ("春が足りない・・・"), counter); }
 
-const C_GoodEnding::Step C_GoodEnding::kStepTable[kSteps] = {
-    &C_GoodEnding::OpeningTexts, &C_GoodEnding::PictureStep, &C_GoodEnding::PictureStep, &C_GoodEnding::PictureStep,
-    &C_GoodEnding::PictureStep,  &C_GoodEnding::PictureStep, &C_GoodEnding::ClosingText,
-};
-
 C_GoodEnding::C_GoodEnding(ISceneChanger* changer) : C_BaseScene(changer) {
     static const char* const kPictures[5] = {
         "data\\img\\System\\ED\\ED_Graphic1.png", "data\\img\\System\\ED\\ED_Graphic2.png",
@@ -119,7 +114,25 @@ C_GoodEnding::~C_GoodEnding() {
 void C_GoodEnding::Update() {
     // Only those who have seen the ending before may hurry it.
     const int runs = systemData->progress >= 6 && input.counts[Action::decide] != 0 ? 6 : 1;
-    for (int i = 0; i < runs && stepIndex_ != kDone; ++i) (this->*kStepTable[stepIndex_])();
+    for (int i = 0; i < runs && stepIndex_ != kDone; ++i) RunStep();
+}
+
+void C_GoodEnding::RunStep() {
+    switch (stepIndex_) {
+        case 0:
+            OpeningTexts();
+            break;
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+            PictureStep();
+            break;
+        case 6:
+            ClosingText();
+            break;
+    }
 }
 
 bool C_GoodEnding::StepEnds(int length) { return ++stepFrame_ == length; }

@@ -23,7 +23,8 @@ public:
     static constexpr int kSteps = 7;
 
 private:
-    using Step = void (C_GoodEnding::*)();
+    // One frame of the current step.
+    void RunStep();
     void OpeningTexts();
     void PictureStep();  // steps 2..6, each with its own picture and texts
     void ClosingText();
@@ -32,7 +33,6 @@ private:
     void NextStep();
     void Finish(int resultNext);
 
-    static const Step kStepTable[kSteps];
     static constexpr int kDone = kSteps;
 
     int cover_ = 255;  // white over everything while above 0
