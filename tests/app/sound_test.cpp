@@ -34,10 +34,16 @@ protected:
         data_.musicVolume = 200;
         data_.effectVolume = 150;
         systemData = &data_;
-        headless::ResetSounds();
+        ForgetAllSounds();
     }
     void TearDown() override {
+        ForgetAllSounds();
         systemData = nullptr;
+    }
+
+    // The game's queue and once-a-frame marks go too, not left to the next test.
+    static void ForgetAllSounds() {
+        ResetSound();
         headless::ResetSounds();
     }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/platform/headless/headless.h"
+#include "app/platform/random.h"
 #include "common/temp_folder.h"
 
 class HeadlessGame : public ::testing::Test {
@@ -14,6 +15,8 @@ protected:
         folder_ = std::make_unique<TempFolder>("zeltavo_game_", true);
         plat::headless::Reset();
         plat::headless::AdvanceClock(1000);
+        // As in a fresh process, whatever an earlier test drew.
+        plat::SeedRandom(plat::Mt19937::kDefaultSeed);
     }
     void TearDown() override { folder_.reset(); }
 

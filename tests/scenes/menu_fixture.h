@@ -21,6 +21,7 @@
 #include "scenes/game_start_scenes.h"
 #include "scenes/main_menu.h"
 #include "scenes/menu_system.h"
+#include "world/play_state.h"
 
 namespace key {
 constexpr int kEsc = 1, kEnter = 28, kLShift = 42, kZ = 44, kX = 45, kUp = 200, kLeft = 203,
@@ -42,6 +43,11 @@ protected:
         quitRequested = false;
         lastMenuItem = 0;
         startChoices = StartChoices{};
+        // A game an earlier test started would still run, and take a held
+        // pause key for its own.
+        gameInProgress = false;
+        replayPlayback = false;
+        menuSystem.overlayState = kOverlayNone;
         int status = 0;
         ASSERT_TRUE(StartUp(&status));
     }

@@ -64,7 +64,7 @@ protected:
 
 TEST_F(FieldDrawingTest, FrameAndPortraitUnderTheFieldEventAndHudOverIt) {
     menuSystem.RequestGameStart(0, 0, -1);
-    for (int i = 0; i < 300 && frameCounter < 10; ++i) RunFrame();
+    for (int i = 0; i < 300 && !(gameInProgress && frameCounter >= 10); ++i) RunFrame();
     ASSERT_TRUE(gameInProgress);
     DestroyCurrentEvent();  // the stage's own opening
     currentEvent = new MarkerEvent;

@@ -11,6 +11,7 @@
 #include "app/anim_sets.h"
 #include "app/image_table.h"
 #include "app/input.h"
+#include "app/sound.h"
 #include "app/system_data.h"
 #include "scenario/game_fixture.h"
 #include "scenes/menu_system.h"
@@ -30,6 +31,7 @@ protected:
         LoadAnimSets();
         FillDefaultSystemData(settings_);
         systemData = &settings_;
+        ResetSound();  // an effect an earlier test started would be refused this frame
         ClearAllProcesses();
         EmptyPools();
         worldHooks = WorldHooks{};

@@ -25,7 +25,8 @@ struct DrawCall {
     int triangles = 0; // of a model, after culling and clipping
 };
 
-// Clears every handle, the log, the clock and the window state.
+// Clears every handle, the log, the clock and the window state. Handles are
+// not numbered again, so one kept from before names nothing afterwards.
 void Reset();
 
 void AdvanceClock(int ms);

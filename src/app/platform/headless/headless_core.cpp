@@ -1,6 +1,7 @@
 // Window, clock, dialogs and folders without a display.
 #include "app/platform/dialogs.h"
 #include "app/platform/model_geometry.h"
+#include "app/platform/sound.h"
 #include "app/platform/time.h"
 #include "app/platform/window.h"
 #include "headless_state.h"
@@ -15,7 +16,10 @@ State& Headless() {
 }
 
 void Reset() {
+    int next = Headless().firstHandle + static_cast<int>(Headless().pictures.size());
+    if (next > kSoundHandleBase / 2) next = 1;  // far below the sounds' numbers
     Headless() = State{};
+    Headless().firstHandle = next;
     ResetView3D();
 }
 void AdvanceClock(int ms) { Headless().nowMs += ms; }

@@ -34,10 +34,16 @@ std::vector<std::string> DrawnTexts() {
     return texts;
 }
 
+Picture* PictureSlot(int handle) {
+    State& state = Headless();
+    const long index = long{handle} - state.firstHandle;
+    if (index < 0 || index >= static_cast<long>(state.pictures.size())) return nullptr;
+    return &state.pictures[index];
+}
+
 std::string ImagePath(int handle) {
-    const auto& pictures = Headless().pictures;
-    if (handle <= 0 || handle >= static_cast<int>(pictures.size())) return {};
-    return pictures[handle].path;
+    const Picture* picture = PictureSlot(handle);
+    return picture ? picture->path : std::string();
 }
 
 }  // namespace headless
@@ -52,14 +58,12 @@ int AddPicture(headless::Picture picture) {
     picture.live = true;
     auto& pictures = Headless().pictures;
     pictures.push_back(std::move(picture));
-    return static_cast<int>(pictures.size()) - 1;
+    return Headless().firstHandle + static_cast<int>(pictures.size()) - 1;
 }
 
 const headless::Picture* FindPicture(int handle) {
-    const auto& pictures = Headless().pictures;
-    if (handle <= 0 || handle >= static_cast<int>(pictures.size()) || !pictures[handle].live)
-        return nullptr;
-    return &pictures[handle];
+    const headless::Picture* picture = headless::PictureSlot(handle);
+    return picture && picture->live ? picture : nullptr;
 }
 
 bool ReadPicture(const char* path, int* width, int* height) {
@@ -164,8 +168,7 @@ int LoadDividedImage(const char* path, int total, int columns, int rows, int cel
 
 void DeleteHandle(int handle) {
     if (IsSoundHandle(handle)) return headless::DeleteSoundHandle(handle);
-    auto& pictures = Headless().pictures;
-    if (handle > 0 && handle < static_cast<int>(pictures.size())) pictures[handle].live = false;
+    if (headless::Picture* picture = headless::PictureSlot(handle)) picture->live = false;
 }
 
 bool GetImageSize(int handle, int* width, int* height) {

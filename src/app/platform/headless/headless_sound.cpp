@@ -65,7 +65,12 @@ void MoveSoundTo(int handle, long samples) {
     if (SoundState* s = Find(handle)) s->position = samples;
 }
 
-void ResetSounds() { All() = Sounds{}; }
+void ResetSounds() {
+    // Numbering goes on, so a copy the game still queues names no new sound.
+    const int next = All().nextHandle;
+    All() = Sounds{};
+    All().nextHandle = next;
+}
 
 void DeleteSoundHandle(int handle) {
     if (All().live.erase(handle) != 0) Record("delete", handle);

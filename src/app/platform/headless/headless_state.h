@@ -15,7 +15,10 @@ struct Picture {
 };
 
 struct State {
-    std::vector<Picture> pictures{1};  // handle 0 is never used
+    // Handle firstHandle + i is pictures[i]. Numbering goes on across resets,
+    // so a handle the game kept from before a reset names no new picture.
+    int firstHandle = 1;
+    std::vector<Picture> pictures;
     std::vector<DrawCall> log;
     int nowMs = 0;
     long long sleptMs = 0;
@@ -30,6 +33,8 @@ struct State {
 };
 
 State& Headless();
+// Live or deleted; null for a handle this backend never gave out since its reset.
+Picture* PictureSlot(int handle);
 void Record(DrawCall call);
 
 }  // namespace plat::headless
