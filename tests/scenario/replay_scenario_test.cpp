@@ -400,7 +400,8 @@ struct ScriptedRecord {
 
 // Players with no help from the test, only keys from a script: one reaches
 // the boss and loses its last life there, one clears the chapter. The replay
-// the tool records of each verifies with the same total.
+// the tool records of each verifies with the same total. When the game's
+// behaviour changes under them, scripts/find_script.py grows new ones.
 TEST_F(ReplayToolRun, ScriptedPlayersReachTheBossAndTheirReplaysVerify) {
     const std::string data = std::string(" --data ") + ZELTAVO_TEST_DATA_DIR;
     const ScriptedRecord records[] = {
