@@ -391,32 +391,51 @@ int LastDigestFrame(const std::string& output) {
     return last;
 }
 
-// A player with no help from the test, only keys from a script, reaches the
-// boss and loses its last life there; the replay the tool records of it
-// verifies with the same total.
-TEST_F(ReplayToolRun, AScriptedPlayerReachesTheBossFightAndItsReplayVerifies) {
-    const std::string data = std::string(" --data ") + ZELTAVO_TEST_DATA_DIR;
-    const std::string script = std::string(ZELTAVO_SCENARIO_SCRIPTS) + "/into_the_boss_fight.txt";
-    std::string out;
-    ASSERT_EQ(RunTool("record --script " + script + " --out boss.qkrn --difficulty 0 --lives 2 --seed 1" + data, &out,
-                      true),
-              0)
-        << out;
-    long long frames = 0, score = 0, total = -1;
-    int hits = 0;
-    ASSERT_EQ(std::sscanf(out.c_str(), "stage 1: %lld frames, score %lld, grade %*d, hits %d", &frames, &score, &hits), 3)
-        << out;
-    const std::size_t totalAt = out.find("total ");
-    ASSERT_NE(totalAt, std::string::npos) << out;
-    ASSERT_EQ(std::sscanf(out.c_str() + totalAt, "total %lld", &total), 1);
-    EXPECT_EQ(hits, 3);  // every life, the last one after the boss came
-    EXPECT_EQ(total, score);
+struct ScriptedRecord {
+    const char* script;
+    int lives;
+    int hits;      // lives lost
+    bool cleared;  // the chapter ends through its result, which grades it
+};
 
-    ASSERT_EQ(RunTool("verify boss.qkrn --digest" + data, &out, true), 0) << out;
-    EXPECT_GT(LastDigestFrame(out), kBossArrivalFrame);
-    EXPECT_NE(out.find("total " + std::to_string(total) + " (the file says " + std::to_string(total) + ")"),
-              std::string::npos)
-        << out;
+// Players with no help from the test, only keys from a script: one reaches
+// the boss and loses its last life there, one clears the chapter. The replay
+// the tool records of each verifies with the same total. When the game's
+// behaviour changes under them, scripts/find_script.py grows new ones.
+TEST_F(ReplayToolRun, ScriptedPlayersReachTheBossAndTheirReplaysVerify) {
+    const std::string data = std::string(" --data ") + ZELTAVO_TEST_DATA_DIR;
+    const ScriptedRecord records[] = {
+        {"into_the_boss_fight.txt", 2, 3, false},
+        {"through_the_chapter.txt", 9, 9, true},
+    };
+    for (const ScriptedRecord& r : records) {
+        SCOPED_TRACE(r.script);
+        const std::string script = std::string(ZELTAVO_SCENARIO_SCRIPTS) + "/" + r.script;
+        std::string out;
+        ASSERT_EQ(RunTool("record --script " + script + " --out game.qkrn --difficulty 0 --seed 1 --lives " +
+                              std::to_string(r.lives) + data,
+                          &out, true),
+                  0)
+            << out;
+        long long frames = 0, score = 0, total = -1;
+        int grade = -1, hits = 0;
+        ASSERT_EQ(std::sscanf(out.c_str(), "stage 1: %lld frames, score %lld, grade %d, hits %d", &frames, &score,
+                              &grade, &hits),
+                  4)
+            << out;
+        const std::size_t totalAt = out.find("total ");
+        ASSERT_NE(totalAt, std::string::npos) << out;
+        ASSERT_EQ(std::sscanf(out.c_str() + totalAt, "total %lld", &total), 1);
+        EXPECT_EQ(hits, r.hits);
+        EXPECT_EQ(grade > 0, r.cleared) << "grade " << grade;
+        EXPECT_EQ(total, score);
+
+        ASSERT_EQ(RunTool("verify game.qkrn --digest" + data, &out, true), 0) << out;
+        EXPECT_GT(LastDigestFrame(out), kBossArrivalFrame);
+        EXPECT_NE(out.find("total " + std::to_string(total) + " (the file says " + std::to_string(total) + ")"),
+                  std::string::npos)
+            << out;
+    }
 }
 
 }  // namespace
