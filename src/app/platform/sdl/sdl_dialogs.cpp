@@ -1,5 +1,5 @@
 // The question box. The game asks before the window exists, so video is
-// started just for the box when it is not running yet.
+// started for the box when it is not running yet.
 #include <string>
 
 #include "app/platform/dialogs.h"
@@ -36,7 +36,9 @@ Answer AskYesNoCancel(const char* captionCp932, const char* textCp932) {
         Log("the screen question cannot be shown (SDL: %s): the game starts windowed", SDL_GetError());
         pressed = 1;
     }
-    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // Video stays up for the window that comes next: starting it again right
+    // after the box has failed now and then ("x11 not available").
+    if (started && pressed != 0 && pressed != 1) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     switch (pressed) {
         case 0: return Answer::kYes;
         case 1: return Answer::kNo;
