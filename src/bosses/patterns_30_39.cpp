@@ -19,12 +19,7 @@ void OrbitingShield(C_ZakoObj& e) {
         e.ShowAura(0.3);
     }
     const C_ZakoObj& leader = Leader(e);
-    if (leader.alive) {
-        e.aux1 = leader.x;
-        e.aux2 = leader.y;
-    }
-    e.x = e.aux1 + e.patternReal * std::cos(e.angle * kDegToRad);
-    e.y = e.aux2 + e.patternReal * std::sin(e.angle * kDegToRad);
+    OrbitLastSeen(e, leader.alive, leader.x, leader.y, e.patternReal, e.angle);
     e.angle += e.speed;
 }
 

@@ -4,6 +4,7 @@
 // sparks, and goes as soon as the boss does.
 #include "app/platform/random.h"
 #include "app/sound.h"
+#include "boss.h"
 #include "boss_link.h"
 #include "pattern_catalogue.h"
 #include "pattern_helpers.h"
@@ -23,8 +24,6 @@ bool BossGone() {
     const C_ZakoObj* boss = bossLink.bossInSlot0 ? bossLink.bossInSlot0() : nullptr;
     return !boss || boss->life <= 0;
 }
-
-double RandomAngle() { return plat::Random(36000) / 100.0; }
 
 bool OutsideThrowBox(const C_ZakoObj& e) { return e.x < 200 || e.x > 600 || e.y < 30 || e.y > 570; }
 
