@@ -7,7 +7,7 @@
 #include "bench_data.h"
 #include "bosses/boss_hooks.h"
 #include "enemies/enemy_hooks.h"
-#include "enemies/stage_script.h"
+#include "enemies/stage/stage_script.h"
 #include "world/play_state.h"
 #include "world/world_hooks.h"
 

@@ -11,8 +11,8 @@
 #include "app/models.h"
 #include "app/platform/headless/headless.h"
 #include "common/temp_folder.h"
-#include "enemies/camera3d.h"
-#include "enemies/chapter1.h"
+#include "enemies/scenery/camera3d.h"
+#include "enemies/stage/chapter1.h"
 #include "world/process_list.h"
 
 namespace {

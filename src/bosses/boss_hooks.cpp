@@ -2,8 +2,8 @@
 
 #include "boss.h"
 #include "boss_link.h"
-#include "enemies/stage_script.h"
-#include "pattern_catalogue.h"
+#include "bosses/patterns/pattern_catalogue.h"
+#include "enemies/stage/stage_script.h"
 #include "world/world_hooks.h"
 
 void InstallBossHooks() {

@@ -5,8 +5,8 @@
 
 #include "app/platform/random.h"
 #include "app/sound.h"
-#include "enemies/bullet_spawns.h"
-#include "enemies/lasers.h"
+#include "enemies/bullets/bullet_spawns.h"
+#include "enemies/bullets/lasers.h"
 #include "nocra.h"
 #include "world/object_helpers.h"
 #include "world/player.h"

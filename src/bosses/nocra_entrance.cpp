@@ -1,6 +1,6 @@
 // Pattern 0: an invisible swoop of sparks, then the boss descends into view,
 // becomes vulnerable, shows its name and takes over the portrait.
-#include "enemies/stage_events.h"
+#include "enemies/stage/stage_events.h"
 #include "nocra.h"
 #include "world/effects.h"
 #include "world/hud.h"

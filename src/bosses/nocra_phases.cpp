@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "app/platform/random.h"
-#include "enemies/bullet_spawns.h"
+#include "enemies/bullets/bullet_spawns.h"
 #include "nocra.h"
 #include "world/effects.h"
 #include "world/object_helpers.h"

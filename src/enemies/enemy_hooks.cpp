@@ -1,12 +1,12 @@
 #include "enemy_hooks.h"
 
 #include "app/resources.h"
-#include "backgrounds.h"
-#include "bullets.h"
-#include "camera3d.h"
+#include "enemies/bullets/bullets.h"
+#include "enemies/bullets/lasers.h"
+#include "enemies/scenery/backgrounds.h"
+#include "enemies/scenery/camera3d.h"
+#include "enemies/stage/stage_script.h"
 #include "enemy.h"
-#include "lasers.h"
-#include "stage_script.h"
 #include "world/world_hooks.h"
 
 namespace {

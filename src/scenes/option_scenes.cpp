@@ -8,13 +8,13 @@
 #include "app/resources.h"
 #include "app/sound.h"
 #include "app/system_data.h"
+#include "app/text_format.h"
 #include "app/window_mode.h"
 #include "help_line.h"
 #include "main_menu.h"
 #include "menu_draw.h"
 #include "menu_input.h"
 #include "name_scenes.h"
-#include "text_format.h"
 #include "typewriter.h"
 
 namespace {

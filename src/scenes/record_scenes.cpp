@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <string>
 
+#include "app/difficulty_names.h"
 #include "app/platform/draw.h"
 #include "app/platform/image.h"
 #include "app/platform/text.h"
 #include "app/system_data.h"
-#include "difficulty_names.h"
+#include "app/text_format.h"
 #include "help_line.h"
 #include "main_menu.h"
 #include "menu_draw.h"
 #include "menu_input.h"
-#include "text_format.h"
 #include "typewriter.h"
 
 namespace {

@@ -4,16 +4,16 @@
 #include <cstring>
 #include <string>
 
+#include "app/difficulty_names.h"
 #include "app/platform/text.h"
 #include "app/sound.h"
+#include "app/text_format.h"
 #include "app/transition.h"
-#include "difficulty_names.h"
 #include "game_link.h"
 #include "help_line.h"
 #include "main_menu.h"
 #include "menu_draw.h"
 #include "menu_input.h"
-#include "text_format.h"
 #include "typewriter.h"
 
 int replayPage = 0;

@@ -20,4 +20,5 @@ void InstallDialogLink() {
     };
     worldHooks.openGameOver = [] { menuSystem.RequestGameOver(); };
     worldHooks.openResult = [](int next) { menuSystem.RequestResult(next); };
+    worldHooks.pauseCheck = [] { return menuSystem.PauseCheck(); };
 }

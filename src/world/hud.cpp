@@ -10,11 +10,11 @@
 #include "app/platform/text.h"
 #include "app/system_data.h"
 #include "app/system_images.h"
+#include "app/text_format.h"
 #include "hud_parts.h"
 #include "play_names.h"
 #include "play_state.h"
 #include "player.h"
-#include "scenes/text_format.h"
 #include "stage_record.h"
 
 std::array<bool, kHudElements> hudShow{};

@@ -1,7 +1,7 @@
 #include "play_names.h"
 
+#include "app/difficulty_names.h"
 #include "app/platform/text.h"
-#include "scenes/difficulty_names.h"
 
 namespace {
 

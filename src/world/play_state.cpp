@@ -5,7 +5,6 @@
 #include "app/sound.h"
 #include "input_streams.h"
 #include "process_list.h"
-#include "scenes/menu_system.h"
 #include "stage_event.h"
 #include "world_hooks.h"
 
@@ -50,7 +49,7 @@ void ResetGameWorld() {
 void GameUpdate() {
     if (!gameInProgress) return;
     plat::SeedRandom(static_cast<std::uint32_t>(randomSeed + frameCounter));
-    if (menuSystem.PauseCheck() != 0) return;
+    if (CallHook(worldHooks.pauseCheck) != 0) return;
     RecordOrPlayInput(stageIndex, replayPlayback, frameCounter);
     // Stages without a script just run: the player flies an empty field.
     CallHook(worldHooks.stageStep, stageIndex);

@@ -6,12 +6,12 @@
 #include "app/platform/font.h"
 #include "app/platform/text.h"
 #include "app/system_data.h"
+#include "app/text_format.h"
 #include "hud.h"
 #include "hud_parts.h"
 #include "play_names.h"
 #include "play_state.h"
 #include "replay_header.h"
-#include "scenes/text_format.h"
 
 namespace {
 

@@ -57,6 +57,9 @@ struct WorldHooks {
     // (the result dialog then ends the game).
     void (*openGameOver)() = nullptr;
     void (*openResult)(int mode) = nullptr;
+    // In-game dialogs: opens the pause menu when pause is pressed; nonzero
+    // while a dialog holds the game still.
+    int (*pauseCheck)() = nullptr;
 
     // Replays: empty the recorded input; read slot `slot` into `replayBuffer`.
     void (*clearInputStreams)() = nullptr;

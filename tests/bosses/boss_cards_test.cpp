@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "boss_fixture.h"
-#include "enemies/backgrounds.h"
-#include "enemies/stage_events.h"
+#include "enemies/scenery/backgrounds.h"
+#include "enemies/stage/stage_events.h"
 #include "world/player.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "app/system_data.h"
 #include "boss_fixture.h"
-#include "enemies/backgrounds.h"
-#include "enemies/stage_events.h"
+#include "enemies/scenery/backgrounds.h"
+#include "enemies/stage/stage_events.h"
 #include "world/hud.h"
 #include "world/player.h"
 

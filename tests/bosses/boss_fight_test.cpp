@@ -5,8 +5,8 @@
 #include "app/platform/headless/headless.h"
 #include "app/platform/random.h"
 #include "boss_fixture.h"
-#include "enemies/bullet_spawns.h"
-#include "enemies/stage_events.h"
+#include "enemies/bullets/bullet_spawns.h"
+#include "enemies/stage/stage_events.h"
 #include "world/hud.h"
 
 namespace {

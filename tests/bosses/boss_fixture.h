@@ -3,7 +3,7 @@
 // as the game update does it.
 #include "bosses/boss.h"
 #include "bosses/nocra.h"
-#include "bosses/pattern_fixture.h"
+#include "bosses/patterns/pattern_fixture.h"
 #include "world/play_state.h"
 
 class BossTest : public PatternTest {

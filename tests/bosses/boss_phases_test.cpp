@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "boss_fixture.h"
-#include "enemies/bullets.h"
+#include "enemies/bullets/bullets.h"
 #include "world/object_helpers.h"
 
 namespace {

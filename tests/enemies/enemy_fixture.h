@@ -3,7 +3,7 @@
 // zeroed group counters; the player stands at the bottom centre.
 #include "enemies/enemy.h"
 #include "enemies/enemy_hooks.h"
-#include "enemies/stage_script.h"
+#include "enemies/stage/stage_script.h"
 #include "world/world_fixture.h"
 
 class EnemyTest : public WorldTest {

@@ -3,8 +3,8 @@
 #include "app/log_capture.h"
 #include "app/platform/headless/headless.h"
 #include "app/platform/random.h"
-#include "enemies/bullet_spawns.h"
-#include "enemies/bullets.h"
+#include "enemies/bullets/bullet_spawns.h"
+#include "enemies/bullets/bullets.h"
 #include "enemy_fixture.h"
 #include "world/scoring.h"
 

@@ -13,9 +13,9 @@
 #include "app/platform/draw.h"
 #include "app/platform/time.h"
 #include "app/platform/window.h"
-#include "enemies/backgrounds.h"
-#include "enemies/camera3d.h"
-#include "enemies/chapter1.h"
+#include "enemies/scenery/backgrounds.h"
+#include "enemies/scenery/camera3d.h"
+#include "enemies/stage/chapter1.h"
 #include "world/process_list.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bosses/boss.h"
-#include "enemies/stage_events.h"
+#include "enemies/stage/stage_events.h"
 #include "scenes/game_end_dialogs.h"
 #include "scenes/menu_fixture.h"
 #include "world/play_state.h"

@@ -10,7 +10,7 @@
 #include "app/shell/game_main.h"
 #include "app/transition.h"
 #include "arena.h"
-#include "enemies/lasers.h"
+#include "enemies/bullets/lasers.h"
 #include "scenes/menu_system.h"
 #include "world/object_helpers.h"
 #include "world/play_state.h"

@@ -8,6 +8,7 @@
 #include "app/platform/text.h"
 #include "app/transition.h"
 #include "hook_recorder.h"
+#include "world/dialog_link.h"
 #include "world/play_names.h"
 #include "world/process_list.h"
 #include "world/replay_header.h"
@@ -60,6 +61,7 @@ TEST_F(PlayStateTest, FreezingOverlaysStopTheFrameAndGameOverDoesNot) {
         int overlay;
         bool runs;
     };
+    InstallDialogLink();  // the pause reaches the game through it
     for (const Case c : {Case{kOverlayPause, false}, Case{kOverlayFrozen, false}, Case{kOverlayGameOver, true}}) {
         StartGame(4, 1, -1, false);  // purple wing: a stage without a script just runs
         FrameProbe probe;
@@ -73,6 +75,7 @@ TEST_F(PlayStateTest, FreezingOverlaysStopTheFrameAndGameOverDoesNot) {
 }
 
 TEST_F(PlayStateTest, PausePressOpensTheOverlayAndFreezesThatFrame) {
+    InstallDialogLink();
     StartGame(0, 1, -1, false);
     input.counts[Action::pause] = 1;
     GameUpdate();

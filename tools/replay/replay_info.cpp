@@ -4,8 +4,8 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "app/difficulty_names.h"
 #include "app/platform/text.h"
-#include "scenes/difficulty_names.h"
 #include "world/play_names.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include "app/sound.h"
 #include "app/system_data.h"
 #include "app/transition.h"
+#include "bosses/boss_hooks.h"
+#include "enemies/enemy_hooks.h"
+#include "enemies/scenery/camera3d.h"
 #include "game_main.h"
 #include "scenes/menu_system.h"
-#include "bosses/boss_hooks.h"
-#include "enemies/camera3d.h"
-#include "enemies/enemy_hooks.h"
 #include "world/world_hooks.h"
 
 #ifndef ZELTAVO_ARCHIVE_KEY

@@ -3,7 +3,7 @@
 // in white, not registered.
 #include <vector>
 
-#include "enemies/lasers.h"
+#include "enemies/bullets/lasers.h"
 #include "world/world_fixture.h"
 
 class LaserTest : public WorldTest {

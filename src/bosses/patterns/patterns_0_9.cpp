@@ -1,8 +1,8 @@
 // Patterns 0 to 9: drifters, circles, formation members, spiral spawners,
 // satellites and ring turrets.
-#include "enemies/enemy.h"
-#include "enemies/lasers.h"
 #include "app/platform/random.h"
+#include "enemies/bullets/lasers.h"
+#include "enemies/enemy.h"
 #include "pattern_catalogue.h"
 #include "pattern_helpers.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // Chapter 1 run through the game update, the enemies driven by their
 // patterns; the player is not listed, so nothing hits it and it hits nothing.
-#include "bosses/pattern_fixture.h"
-#include "enemies/backgrounds.h"
-#include "enemies/chapter1.h"
+#include "bosses/patterns/pattern_fixture.h"
+#include "enemies/scenery/backgrounds.h"
+#include "enemies/stage/chapter1.h"
 
 class ChapterTest : public PatternTest {
 protected:

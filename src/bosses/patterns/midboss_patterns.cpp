@@ -2,7 +2,7 @@
 // portrait panel, switch their attribute on a beat, drift about and run
 // 300-frame cycles of attacks until their time is up.
 #include "app/sound.h"
-#include "boss.h"
+#include "bosses/boss.h"
 #include "pattern_catalogue.h"
 #include "pattern_helpers.h"
 #include "world/hud.h"

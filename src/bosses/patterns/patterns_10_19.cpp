@@ -1,7 +1,7 @@
 // Patterns 10 to 19: the arriving aligner, the centre diver and the spiral
 // arm; 13, 16, 17 and 18, the boss's enemies, have a file of their own;
 // 10, 14 and 19 are empty.
-#include "enemies/bullet_spawns.h"
+#include "enemies/bullets/bullet_spawns.h"
 #include "pattern_catalogue.h"
 #include "pattern_helpers.h"
 

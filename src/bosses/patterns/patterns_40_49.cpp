@@ -2,7 +2,7 @@
 // turrets, droppers, rockets, thrown snipers and ring spinners.
 // 46 is a mid-boss and comes with the other mid-boss.
 #include "app/sound.h"
-#include "boss.h"
+#include "bosses/boss.h"
 #include "pattern_catalogue.h"
 #include "pattern_helpers.h"
 

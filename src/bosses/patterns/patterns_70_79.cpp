@@ -1,7 +1,7 @@
 // Patterns 70 to 79: swelling bodies, bouncing-rice throwers, dashers that
 // glide in, mine layers, column shooters, accelerating ovals, the big orbiter
 // and the rotor core. 79 is empty.
-#include "boss.h"
+#include "bosses/boss.h"
 #include "pattern_catalogue.h"
 #include "pattern_helpers.h"
 

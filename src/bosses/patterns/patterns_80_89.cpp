@@ -1,7 +1,7 @@
 // Patterns 80 to 89: debris and the wheels, whose children orbit them and
 // fly apart as debris once the wheel is gone. 88 and 89 are empty.
 #include "app/sound.h"
-#include "boss.h"
+#include "bosses/boss.h"
 #include "pattern_catalogue.h"
 #include "pattern_helpers.h"
 

@@ -4,7 +4,7 @@
 // and start the next wave once a group is wiped out or gone.
 #include <cstdint>
 
-#include "enemy.h"
+#include "enemies/enemy.h"
 
 constexpr int kStages = 11;
 

@@ -1,4 +1,4 @@
-#include "enemy_fixture.h"
+#include "enemies/enemy_fixture.h"
 
 namespace {
 

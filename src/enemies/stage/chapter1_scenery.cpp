@@ -4,9 +4,9 @@
 
 #include "app/platform/sound.h"
 #include "app/sound.h"
-#include "backgrounds.h"
-#include "camera3d.h"
 #include "chapter1.h"
+#include "enemies/scenery/backgrounds.h"
+#include "enemies/scenery/camera3d.h"
 #include "stage_events.h"
 #include "world/hud.h"
 #include "world/object_helpers.h"

@@ -1,6 +1,6 @@
 // Patterns 31 and 32: the laser cross. A core settles, raises four shields
 // circling it and turns a cross of four standing beams until it fades out.
-#include "boss.h"
+#include "bosses/boss.h"
 #include "pattern_catalogue.h"
 #include "pattern_helpers.h"
 

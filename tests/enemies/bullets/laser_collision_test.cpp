@@ -2,8 +2,8 @@
 
 #include "app/platform/draw.h"
 #include "app/platform/random.h"
-#include "enemies/laser_fixture.h"
-#include "enemies/laser_routines.h"
+#include "enemies/bullets/laser_routines.h"
+#include "laser_fixture.h"
 #include "world/effects.h"
 #include "world/object_helpers.h"
 

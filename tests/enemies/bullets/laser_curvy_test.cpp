@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "enemies/laser_fixture.h"
-#include "enemies/laser_routines.h"
+#include "enemies/bullets/laser_routines.h"
+#include "laser_fixture.h"
 #include "world/object_helpers.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // A fresh world with the generated models loaded, empty background pools and
 // the camera at its defaults.
 #include "app/models.h"
-#include "enemies/backgrounds.h"
-#include "enemies/camera3d.h"
+#include "enemies/scenery/backgrounds.h"
+#include "enemies/scenery/camera3d.h"
 #include "world/world_fixture.h"
 
 class SceneryTest : public WorldTest {

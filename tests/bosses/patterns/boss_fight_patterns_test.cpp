@@ -1,6 +1,6 @@
 #include "app/platform/random.h"
 #include "bosses/boss_link.h"
-#include "bosses/pattern_catalogue.h"
+#include "bosses/patterns/pattern_catalogue.h"
 #include "pattern_fixture.h"
 
 namespace {

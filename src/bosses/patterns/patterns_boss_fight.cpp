@@ -4,8 +4,8 @@
 // sparks, and goes as soon as the boss does.
 #include "app/platform/random.h"
 #include "app/sound.h"
-#include "boss.h"
-#include "boss_link.h"
+#include "bosses/boss.h"
+#include "bosses/boss_link.h"
 #include "pattern_catalogue.h"
 #include "pattern_helpers.h"
 #include "world/effects.h"

@@ -1,7 +1,7 @@
 // Patterns 20 to 29: snipers, laser circles, turrets and the bullet eater.
 #include "app/platform/random.h"
 #include "app/sound.h"
-#include "enemies/lasers.h"
+#include "enemies/bullets/lasers.h"
 #include "pattern_catalogue.h"
 #include "pattern_helpers.h"
 #include "world/effects.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "scenes/text_format.h"
+#include "app/text_format.h"
 
 namespace {
 

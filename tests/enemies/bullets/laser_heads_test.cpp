@@ -4,8 +4,8 @@
 #include "app/platform/draw.h"
 #include "app/platform/headless/sound_log.h"
 #include "app/sound.h"
-#include "enemies/laser_fixture.h"
-#include "enemies/laser_routines.h"
+#include "enemies/bullets/laser_routines.h"
+#include "laser_fixture.h"
 #include "world/effects.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Patterns 50 to 59: the meteor and the nest with its two children.
 // 53 is a mid-boss and comes with the other mid-boss; 52 and 54 to 59 are empty.
 #include "app/sound.h"
-#include "boss.h"
+#include "bosses/boss.h"
 #include "pattern_catalogue.h"
 #include "pattern_helpers.h"
 

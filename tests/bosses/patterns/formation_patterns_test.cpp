@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "bosses/pattern_catalogue.h"
+#include "bosses/patterns/pattern_catalogue.h"
 #include "pattern_fixture.h"
 #include "world/object_helpers.h"
 #include "world/scoring.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "bosses/boss_hooks.h"
-#include "enemies/bullets.h"
+#include "enemies/bullets/bullets.h"
+#include "enemies/bullets/lasers.h"
 #include "enemies/enemy_fixture.h"
-#include "enemies/lasers.h"
 
 class PatternTest : public EnemyTest {
 protected:

@@ -3,8 +3,8 @@
 // read what the pool holds.
 #include <vector>
 
-#include "enemies/bullet_spawns.h"
-#include "enemies/bullets.h"
+#include "enemies/bullets/bullet_spawns.h"
+#include "enemies/bullets/bullets.h"
 #include "world/process_list.h"
 #include "world/world_fixture.h"
 

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "app/platform/random.h"
-#include "bosses/pattern_catalogue.h"
-#include "enemies/bullet_spawns.h"
-#include "enemies/bullets.h"
+#include "enemies/bullets/bullet_spawns.h"
+#include "enemies/bullets/bullets.h"
+#include "enemies/bullets/lasers.h"
 #include "enemies/enemy.h"
-#include "enemies/lasers.h"
-#include "world/object_helpers.h"
+#include "pattern_catalogue.h"
 #include "world/effects.h"
+#include "world/object_helpers.h"
 #include "world/play_state.h"
 
 namespace patterns {
