@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Starts the real game without a display and on a display that cannot show
-# the screen question; then under Xvfb answers the question, checks the
-# caption, closes the window and checks the files it saved; then plays from
-# the title to the quit item with keys, once with the default keys and once
-# with a changed assignment.
+# the screen question; then under Xvfb ends it by signals while the question
+# is open, answers the question, checks the caption, closes the window and
+# checks the files it saved; then plays from the title to the quit item with
+# keys, once with the default keys, once with a changed assignment and once
+# where no audio device opens.
 #   window_smoke.sh GAME DATA_DIR SHOT_DIR
 set -euo pipefail
 game=$1 data=$2 shots=$3
@@ -104,6 +105,21 @@ answer "スクリーン設定" Escape || fail "the question took no answer"
 ended_within 5 "$pid" || fail "cancel ended with status $?"
 [ ! -e "$work/Save/System.qkrn" ] || fail "cancel wrote the settings"
 
+# 1b. A signal while the question is open ends the game within a second, by
+# that signal, writing nothing. Background jobs start with SIGINT ignored.
+for sig in TERM INT; do
+  (cd "$work" && exec env --default-signal=INT "$game") 2>"$work/log" &
+  pid=$!
+  wait_window "スクリーン設定" >/dev/null || fail "no screen question"
+  kill -"$sig" "$pid"
+  status=0
+  ended_within 1 "$pid" || status=$?
+  [ "$status" = $((128 + $(kill -l "$sig"))) ] || fail "SIG$sig at the question ended with status $status"
+  [ ! -e "$work/Save" ] && [ ! -e "$work/Replay" ] || fail "SIG$sig at the question wrote files"
+  for _ in $(seq 20); do xwininfo -root -tree | grep -qF '"スクリーン設定"' || break; sleep 0.1; done
+  xwininfo -root -tree | grep -qF '"スクリーン設定"' && fail "the question stayed open after SIG$sig"
+done
+
 # 2. Answer Yes (full screen), play the splash, close the window.
 (cd "$work" && exec "$game") 2>"$work/log" &
 pid=$!
@@ -162,4 +178,10 @@ size=$(stat -c %s "$work/Save/System.qkrn" 2>/dev/null || echo 0)
 # A changed assignment is read at start: decide on Enter.
 files keys "$work/Save/Key.qkrn" decide=28
 quit_through_menu Return
+
+# Where no audio device opens (ALSA with no configuration has none), the game
+# plays without sound and says so once.
+SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=/dev/null quit_through_menu Return
+[ "$(grep -c '^no audio device: playing without sound (SDL: .*)$' "$work/log")" = 1 ] \
+  || fail "no one-line notice of playing without sound"
 echo "smoke: ok"
