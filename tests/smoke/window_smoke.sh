@@ -165,7 +165,9 @@ quit_through_menu() {  # decide-key
   hold "$1"
   sleep 1
   hold Down
+  xdotool keydown F12
   import -window root "$shots/menu-quit-item.png"
+  xdotool keyup F12
   hold "$1"
   ended_within 5 "$pid" || fail "the quit item did not end the game (status $?)"
 }
@@ -174,6 +176,15 @@ files settings "$work/Save/System.qkrn" progress=1 screenMode=1
 quit_through_menu z
 size=$(stat -c %s "$work/Save/System.qkrn" 2>/dev/null || echo 0)
 [ "$size" = 6617 ] || fail "quitting left Save/System.qkrn with $size bytes"
+# F12 on the menu saved that frame, the window filling the screen, and said where.
+shot=$(sed -n 's/^screenshot: //p' "$work/log")
+[ "$(dirname "$shot")" = "$(cd "$work" && pwd -P)/Screenshots" ] && [ -f "$shot" ] || fail "no screenshot where the log says ($shot)"
+[[ "$(basename "$shot")" =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}_[0-9]{2}-[0-9]{2}-[0-9]{2}\.png$ ]] || fail "screenshot named $shot"
+[ "$(identify -format %wx%h "$shot")" = 800x600 ] || fail "the screenshot is not 800x600"
+difference=$(compare -metric RMSE "$shot" "$shots/menu-quit-item.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/' || true)
+echo "smoke: screenshot differs from the screen by $difference (RMSE)"
+awk -v d="$difference" 'BEGIN { exit !(d < 0.05) }' || fail "the screenshot does not show the screen"
+cp "$shot" "$shots/f12.png"
 
 # A changed assignment is read at start: decide on Enter.
 files keys "$work/Save/Key.qkrn" decide=28

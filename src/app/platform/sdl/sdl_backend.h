@@ -98,4 +98,8 @@ void DeleteSoundHandle(int handle);
 // Every event ProcessMessages takes from SDL passes here (pad hot-plug).
 void HandleInputEvent(const SDL_Event& event);
 
+// F12 pressed: the next flip saves its frame in Screenshots/ (with a log line).
+void NoteScreenshotKey(const SDL_Event& event);
+void SaveRequestedScreenshot();
+
 }  // namespace plat::sdl

@@ -163,6 +163,7 @@ int ProcessMessages() {
         // SDL raises SDL_QUIT for the window's close button and for SIGINT / SIGTERM.
         if (event.type == SDL_QUIT) Settings().quit = true;
         sdl::HandleInputEvent(event);
+        sdl::NoteScreenshotKey(event);
     }
     return Settings().quit ? 1 : 0;
 }
