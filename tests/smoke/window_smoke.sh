@@ -85,7 +85,7 @@ pid=$!
 wait_window "ZeltavoMirabreth - ver Trial 1.00" >/dev/null || fail "no game window without fonts"
 grep -q '^the screen question cannot be shown (SDL: .*): the game starts windowed$' "$work/log" \
   || fail "no reason why the screen question was not asked"
-if grep -v '^renderer' "$work/log" | grep -v '^the screen question' | grep -q .; then fail "the log has more lines"; fi
+if grep -v -e '^renderer' -e '^pacing' "$work/log" | grep -v '^the screen question' | grep -q .; then fail "the log has more lines"; fi
 sleep 2  # SDL may make the window anew while it sets up the renderer
 xwininfo -root -tree | grep -F '"ZeltavoMirabreth - ver Trial 1.00"' | grep -q ' 800x600+' \
   || fail "the game did not start windowed"
@@ -136,7 +136,7 @@ win=$(wait_window "ZeltavoMirabreth - ver Trial 1.00") || fail "the game window 
 ended_within 5 "$pid" || fail "closing the window ended with status $?"
 size=$(stat -c %s "$work/Save/System.qkrn" 2>/dev/null || echo 0)
 [ "$size" = 6617 ] || fail "Save/System.qkrn has $size bytes, not 6617"
-if grep -v '^renderer' "$work/log" | grep -q .; then fail "the log is not empty"; fi
+if grep -v -e '^renderer' -e '^pacing' "$work/log" | grep -q .; then fail "the log is not empty"; fi
 [ "$(od -An -tx1 -v "$work/Save/Key.qkrn" | tr -d ' \n')" = "$(files default-keys)" ] || fail "Save/Key.qkrn does not hold the default keys"
 
 # SDL may make its window anew while it sets up the renderer, so the id is

@@ -15,5 +15,8 @@ int Init();  // 0 on success, -1 on failure (the reason is logged)
 void End();
 // Handles pending window messages; nonzero once the system asked us to quit.
 int ProcessMessages();
+// True when Flip waits for the display's vertical retrace, which then paces
+// the frames instead of the game's timer.
+bool FlipWaitsForRetrace();
 
 }  // namespace plat
