@@ -13,6 +13,7 @@
 #include "enemies/enemy_hooks.h"
 #include "enemies/scenery/camera3d.h"
 #include "game_main.h"
+#include "replay_argument.h"
 #include "scenes/menu_system.h"
 #include "world/world_hooks.h"
 
@@ -108,9 +109,10 @@ void ShutDown() {
     plat::End();
 }
 
-int GameMain() {
+int GameMain(const std::string& replayFile) {
     int status = 0;
     if (!StartUp(&status)) return status;
+    if (!replayFile.empty()) PlayReplayArgument(replayFile);
     while (plat::ProcessMessages() == 0 && !quitRequested) RunFrame();
     ShutDown();
     return 0;
