@@ -54,6 +54,7 @@ run_installed() {  # folder args...: the entry's command started in `folder` wit
   (cd "$folder" && exec env -i HOME="$home" DISPLAY="$DISPLAY" PATH="$prefix/bin:/usr/bin:/bin" \
      SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$command" "$@") 2>"$work/log" &
   pid=$!
+  servers+=("$pid")  # ended with the servers when the test fails
 }
 close_game() {
   win=$(wait_window "$title") || fail "the game window is gone"
