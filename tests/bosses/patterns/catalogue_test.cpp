@@ -137,6 +137,26 @@ TEST_F(CatalogueTest, FiringWindowsFollowTheirTimetables) {
     }
 }
 
+TEST_F(CatalogueTest, AlignerLeavesStraightUpAtGraceWhateverItsVolleyTiming) {
+    struct Case {
+        int patternParam, grace;
+    };
+    // 630 and 631 fall between volleys of mode 0, 300 on one.
+    for (const Case c : {Case{0, 630}, Case{0, 631}, Case{0, 300}, Case{1, 630}}) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.patternParam << " grace " << c.grace);
+        EnemyParams p = Fresh(1, 42, 300, 200);
+        p.patternParam = c.patternParam;
+        p.speed = 3;
+        p.grace = c.grace;
+        C_ZakoObj& e = Spawn(p);
+        while (e.age < c.grace) e.Update();
+        EXPECT_EQ(e.vy, 0);
+        e.Update();  // the grace frame
+        EXPECT_NEAR(e.vx, 0, 1e-3);
+        EXPECT_NEAR(e.vy, -5, 1e-6);
+    }
+}
+
 TEST_F(CatalogueTest, EllipseOrbiterAlternatesTheAttributeOfItsBalls) {
     C_ZakoObj& orbiter = Led(1, 39, 90, 3);
     const std::vector<int> ages = FiringAges(orbiter, 106);
