@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "app/platform/dialogs.h"
@@ -76,9 +77,15 @@ int AwaitAnswer(pid_t child) {
         if (previous[i].sa_handler != SIG_IGN) sigaction(kStopSignals[i], &note, nullptr);
     }
     int status = 0;
+    pid_t done = 0;
+    int waitError = 0;
     for (;;) {
-        const pid_t done = waitpid(child, &status, WNOHANG);
-        if (done == child || (done < 0 && errno != EINTR)) break;
+        done = waitpid(child, &status, WNOHANG);
+        if (done == child) break;
+        if (done < 0 && errno != EINTR) {
+            waitError = errno;
+            break;
+        }
         if (stopSignal != 0) {
             // The box runs in a process group of its own, with whatever SDL starts for it.
             kill(-child, SIGKILL);
@@ -91,15 +98,25 @@ int AwaitAnswer(pid_t child) {
         usleep(20 * 1000);
     }
     for (size_t i = 0; i < std::size(kStopSignals); ++i) sigaction(kStopSignals[i], &previous[i], nullptr);
+    if (done != child) {
+        Log("the screen question got no answer (wait: %s): the game starts windowed", std::strerror(waitError));
+        return kNoCode;
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : kCancelCode;
 }
 
 }  // namespace
 
 Answer AskYesNoCancel(const char* captionCp932, const char* textCp932) {
+    // A SIGCHLD ignored by whoever started us would take the child's answer away.
+    struct sigaction childDefault{}, childBefore;
+    childDefault.sa_handler = SIG_DFL;
+    sigemptyset(&childDefault.sa_mask);
+    sigaction(SIGCHLD, &childDefault, &childBefore);
     const pid_t child = fork();
     if (child < 0) {
         Log("the screen question cannot be shown (fork: %s): the game starts windowed", std::strerror(errno));
+        sigaction(SIGCHLD, &childBefore, nullptr);
         return Answer::kNo;
     }
     if (child == 0) {
@@ -107,7 +124,9 @@ Answer AskYesNoCancel(const char* captionCp932, const char* textCp932) {
         AskInChild(captionCp932, textCp932);
     }
     setpgid(child, child);  // both sides, so the group exists whichever runs first
-    switch (AwaitAnswer(child)) {
+    const int answer = AwaitAnswer(child);
+    sigaction(SIGCHLD, &childBefore, nullptr);
+    switch (answer) {
         case kYesCode: return Answer::kYes;
         case kNoCode: return Answer::kNo;
         default: return Answer::kCancel;  // Cancel, Escape or the box closed
