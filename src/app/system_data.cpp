@@ -19,7 +19,6 @@ SystemData* systemData = nullptr;
 namespace {
 
 constexpr std::size_t kRecordSize = sizeof(SystemData);
-constexpr std::size_t kFileSize = kSystemFileSize;
 
 std::int64_t ScoreOf(const ScoreEntry& entry) {
     return (std::int64_t{entry.scoreHigh} << 32) | entry.scoreLow;
@@ -79,8 +78,8 @@ bool LoadSystemData(SystemData& data, const char* path) {
         FillDefaultSystemData(data);
         return false;
     }
-    std::vector<std::uint8_t> file(kFileSize);
-    in.read(reinterpret_cast<char*>(file.data()), kFileSize);
+    std::vector<std::uint8_t> file(kSystemFileSize);
+    in.read(reinterpret_cast<char*>(file.data()), kSystemFileSize);
     file.resize(static_cast<std::size_t>(in.gcount()));
     DecodeSystemData(file, data, path);
     return true;
@@ -93,7 +92,7 @@ void DecodeSystemData(std::span<const std::uint8_t> file, SystemData& data, cons
         return;
     }
     const std::size_t got = std::min(file.size() - 1, kRecordSize);
-    if (got < kRecordSize) plat::Log("%s: short file, %zu of %zu bytes", name, got + 1, kFileSize);
+    if (got < kRecordSize) plat::Log("%s: short file, %zu of %zu bytes", name, got + 1, kSystemFileSize);
     std::uint8_t bytes[kRecordSize];
     std::memcpy(bytes, file.data() + 1, got);
     ScrambleBytes(bytes, got, file[0]);
@@ -102,7 +101,7 @@ void DecodeSystemData(std::span<const std::uint8_t> file, SystemData& data, cons
 }
 
 std::array<std::uint8_t, kSystemFileSize> EncodeSystemData(const SystemData& data, std::uint8_t seed) {
-    std::array<std::uint8_t, kFileSize> file;
+    std::array<std::uint8_t, kSystemFileSize> file;
     file[0] = seed;
     std::memcpy(file.data() + 1, &data, kRecordSize);
     ScrambleBytes(file.data() + 1, kRecordSize, seed);
