@@ -14,6 +14,7 @@ using namespace patterns;
 // aux1, aux2: the leader's last known position.
 void OrbitingShield(C_ZakoObj& e) {
     if (e.age == 0) {
+        e.Stop();  // its spawn speed is the turn rate
         e.eatsBullets = true;
         e.notTarget = true;
         e.intangible = false;

@@ -120,6 +120,7 @@ void DroppingWheel(C_ZakoObj& e) {
 void SpiralWheel(C_ZakoObj& e) {
     double& r = e.patternReal;
     if (e.age == 0) {
+        e.Stop();  // its spawn speed is the turn rate
         e.life = 30;
         e.scale = e.brightness = 0;
         e.patternWork = kNoEnd;

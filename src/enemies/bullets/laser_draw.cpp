@@ -27,6 +27,8 @@ void DrawSegment(C_LaserObj& s) {
 
 // The warning line fades out over the warning; the emitter sprite stays.
 void DrawHead(C_LaserObj& h) {
+    // Set first, or the line would take whatever brightness was drawn before it.
+    plat::SetBrightness(h.brightness, h.brightness, h.brightness);
     if (h.age <= h.warnFrames && h.warnFrames > 0) {
         const int alpha = (h.warnFrames - h.age) * (255 / h.warnFrames);
         const gm::SineCosine along = SinCosDegrees(h.angle);
@@ -37,7 +39,6 @@ void DrawHead(C_LaserObj& h) {
                        static_cast<int>(h.y + along.sin * kWarningLength), colour,
                        static_cast<int>(20 * h.scale));
     }
-    plat::SetBrightness(h.brightness, h.brightness, h.brightness);
     plat::SetBlendMode(h.blendMode, h.blendParam);
     plat::DrawRotated(std::trunc(h.x), std::trunc(h.y), h.scale * flickerFactor + 0.5, h.angle * kDegToRad,
                       GetImageHandle(h.imageRow, h.animCell, h.color), true);
