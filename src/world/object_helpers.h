@@ -10,6 +10,7 @@ constexpr double kPi = 3.1415;
 constexpr double kDegToRad = 0.01745277777777778;  // kPi / 180
 constexpr double kRadToDeg = 57.29746936176985;    // 180 / kPi
 
+// An angle of the game's, in degrees, through its π.
 inline gm::SineCosine SinCosDegrees(double degrees) { return gm::SinCos(degrees * kDegToRad); }
 // The velocity of the object's `angle` and `speed`.
 inline void SetHeading(C_ObjBase& o) {
