@@ -111,7 +111,12 @@ void ShutDown() {
 
 int GameMain(const std::string& replayFile) {
     int status = 0;
-    if (!StartUp(&status)) return status;
+    if (!StartUp(&status)) {
+        // Nothing was started, so nothing is saved: the settings are not, and
+        // the key file is not written back either.
+        input.ForgetFile();
+        return status;
+    }
     if (!replayFile.empty()) PlayReplayArgument(replayFile);
     while (plat::ProcessMessages() == 0 && !quitRequested) RunFrame();
     ShutDown();

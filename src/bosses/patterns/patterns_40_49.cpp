@@ -1,6 +1,7 @@
 // Patterns 40 to 49: mine layers, chargers, rotating aligners, arrival
 // turrets, droppers, rockets, thrown snipers and ring spinners.
 // 46 is a mid-boss and comes with the other mid-boss.
+#include "app/platform/game_math.h"
 #include "app/sound.h"
 #include "bosses/boss.h"
 #include "pattern_catalogue.h"
@@ -28,8 +29,9 @@ void ChargerWithMarker(C_ZakoObj& e) {
             e.ShowAura(0.4);
         }
         const C_ZakoObj& leader = Leader(e);
-        e.x = leader.x + 50 * std::cos(leader.aimAngle * kDegToRad);
-        e.y = leader.y + 50 * std::sin(leader.aimAngle * kDegToRad);
+        const gm::SineCosine u = SinCosDegrees(leader.aimAngle);
+        e.x = leader.x + 50 * u.cos;
+        e.y = leader.y + 50 * u.sin;
         e.FollowParentDeath();
         return;
     }
