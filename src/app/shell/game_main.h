@@ -19,6 +19,8 @@ bool StartUp(int* status);
 bool StartPlatform();
 void StartGameSystems(SystemData& settings);
 void RunFrame();
+// The score frame, the field and its objects, the running event and the HUD.
+void DrawPlayField();
 void ShutDown();
 
 // Runs the scheduled transition once its delay has run out.

@@ -14,8 +14,6 @@
 #include "world/process_list.h"
 #include "world/stage_event.h"
 
-namespace {
-
 void DrawPlayField() {
     DrawHudBack();
     plat::SetBlendMode(plat::kBlendAlpha, 255);
@@ -24,6 +22,8 @@ void DrawPlayField() {
     if (currentEvent) currentEvent->Draw();
     DrawHud();
 }
+
+namespace {
 
 void DrawFrameRate() {
     // Nothing until the first 60 frames are measured.
