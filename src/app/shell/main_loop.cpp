@@ -4,6 +4,7 @@
 #include "app/platform/draw.h"
 #include "app/platform/font.h"
 #include "app/platform/random.h"
+#include "app/platform/window.h"
 #include "app/sound.h"
 #include "app/system_data.h"
 #include "app/transition.h"
@@ -15,12 +16,15 @@
 #include "world/stage_event.h"
 
 void DrawPlayField() {
-    DrawHudBack();
+    // The HUD keeps nothing but its own looks: unseen frames (a replay being
+    // checked) go without its text formatting. Objects and events still draw.
+    const bool shown = plat::FramesShown();
+    if (shown) DrawHudBack();
     plat::SetBlendMode(plat::kBlendAlpha, 255);
     plat::DrawBox(188, 18, 612, 582, plat::GetColor(255, 255, 255), true);
     DrawAllProcesses();  // clipped to the field inside
     if (currentEvent) currentEvent->Draw();
-    DrawHud();
+    if (shown) DrawHud();
 }
 
 namespace {
