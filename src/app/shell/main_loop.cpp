@@ -40,7 +40,7 @@ void DrawFrameRate() {
 
 }  // namespace
 
-void RunFrame() {
+void RunFrameUpToPacing() {
     input.Poll();
     GameUpdate();
     menuSystem.SwitchPendingScene();
@@ -53,8 +53,16 @@ void RunFrame() {
     RunScreenFade();
     SoundStep();
     RunPendingTransition();
-    PaceFrame(frameRateMeter);
+}
+
+void FinishFrame() {
     DrawFrameRate();
     plat::Flip();
     plat::ClearScreen();
+}
+
+void RunFrame() {
+    RunFrameUpToPacing();
+    PaceFrame(frameRateMeter);
+    FinishFrame();
 }

@@ -1,17 +1,20 @@
+// Frames of the real game through the SDL backend (run under Xvfb).
+//
 // The worst frame the game can meet: every pool at capacity (2000 bullets,
 // 1500 laser pieces, 1000 effects, 1000 items, 500 player shots, 250 enemies)
 // over the boss's densest card, its spell background and the stage's 3-D
 // scenery, with the HUD and both portraits cross-fading. Each frame is one
-// GameUpdate and the play field drawn as the main loop draws it, through the
-// SDL backend (run under Xvfb). The pools are topped up between frames,
-// outside the timing. Counters per frame: the update and the drawing (with
+// GameUpdate and the play field drawn as the main loop draws it. The pools
+// are topped up between frames, outside the timing. Counters per frame: the update and the drawing (with
 // the flip) in milliseconds, the objects listed, the geometry submissions and
 // the thousands of pixels they cover.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "app/platform/draw.h"
 #include "app/platform/random.h"
@@ -43,7 +46,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int kDensestCard = 3;
 constexpr int kBeforeTheWarning = 8190;
 constexpr int kFrames = 600;
-// The densest card closes at age 280; its middle is played over and over.
+constexpr int kMinute = 3600;
+// The densest card closes at age 280; its middle is played over and over, so
+// that the card never closes.
 constexpr int kCardLoopStart = 60, kCardLoopEnd = 240;
 
 // Drawn between game frames, whose update reseeds the generator first.
@@ -92,12 +97,16 @@ void TopUpOthers() {
     }
 }
 
+void HoldTheCard(C_BossObj& boss) {
+    if (boss.age > kCardLoopEnd) boss.age = kCardLoopStart;
+}
+
 void TopUp(C_BossObj& boss) {
     TopUpBullets();
     TopUpLasers();
     TopUpOthers();
     boss.life = kFightLife;
-    if (boss.age > kCardLoopEnd) boss.age = kCardLoopStart;  // the card never closes
+    HoldTheCard(boss);
     player.invincible = 1;
     // The player's portrait and a cut-in, always halfway through their cross-fade.
     portraitPanel.mode = kPortraitPlayer;
@@ -129,25 +138,37 @@ C_BossObj* StartWorstPlay() {
     return nullptr;
 }
 
-void BM_DrawWorstFrame(benchmark::State& state) {
-    const TempFolder folder("zeltavo_bench_worst_", true);
-    fs::create_directory_symlink(ZELTAVO_BENCH_DATA_DIR, folder.Path() / "data");
-    static SystemData settings;
-    FillDefaultSystemData(settings);
-    systemData = &settings;
-    plat::SetGraphMode(800, 600, 32, 60);
-    plat::SetWindowed(true);
-    if (!StartPlatform()) {
+// The game's start-up, once per process, in a working folder of its own
+// (the game reads its data through it while it runs). False without a display.
+bool StartGameWindow() {
+    static const TempFolder folder("zeltavo_bench_game_", true);
+    static const bool started = [] {
+        fs::create_directory_symlink(ZELTAVO_BENCH_DATA_DIR, folder.Path() / "data");
+        static SystemData settings;
+        FillDefaultSystemData(settings);
+        systemData = &settings;
+        plat::SetGraphMode(800, 600, 32, 60);
+        plat::SetWindowed(true);
+        if (!StartPlatform()) return false;
+        StartGameSystems(settings);
+        return true;
+    }();
+    return started;
+}
+
+C_BossObj* StartDensestCard(benchmark::State& state) {
+    if (!StartGameWindow()) {
         state.SkipWithError("no display");
-        return;
+        return nullptr;
     }
-    StartGameSystems(settings);
     C_BossObj* boss = StartWorstPlay();
-    if (!boss) {
-        state.SkipWithError("the boss never came");
-        plat::End();
-        return;
-    }
+    if (!boss) state.SkipWithError("the boss never came");
+    return boss;
+}
+
+void BM_DrawWorstFrame(benchmark::State& state) {
+    C_BossObj* boss = StartDensestCard(state);
+    if (!boss) return;
     geometryCount = {};
     Clock::duration update{}, draw{};
     long long listed = 0;
@@ -176,9 +197,40 @@ void BM_DrawWorstFrame(benchmark::State& state) {
     state.counters["update_per_object_ns"] = ms(update) * 1e6 * frames / static_cast<double>(listed);
     state.SetLabel(boss->pattern == kDensestCard ? "densest card" : "the card ended");
     ResetGameWorld();
-    plat::End();
 }
-// Once per process: the game's start-up runs once.
 BENCHMARK(BM_DrawWorstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kFrames);
+
+double Percentile(std::vector<double>& ms, double p) {
+    std::sort(ms.begin(), ms.end());
+    return ms[static_cast<std::size_t>(p * static_cast<double>(ms.size() - 1))];
+}
+
+// The densest card as it is played, for a minute: each frame is the main
+// loop's pass without the pacing sleep (its work, then the flip). Counters:
+// the median, 99th percentile and worst of those frames, in milliseconds.
+void BM_PlayDensestCardMinute(benchmark::State& state) {
+    C_BossObj* boss = StartDensestCard(state);
+    if (!boss) return;
+    std::vector<double> ms;
+    ms.reserve(kMinute);
+    long long listed = 0;
+    for (auto _ : state) {
+        const Clock::time_point t0 = Clock::now();
+        plat::ProcessMessages();
+        RunFrameUpToPacing();
+        FinishFrame();
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        listed += ProcessCount();
+        HoldTheCard(*boss);
+        boss->life = kFightLife;
+    }
+    state.counters["objects"] = static_cast<double>(listed) / static_cast<double>(ms.size());
+    state.counters["median_ms"] = Percentile(ms, 0.5);
+    state.counters["p99_ms"] = Percentile(ms, 0.99);
+    state.counters["worst_ms"] = Percentile(ms, 1.0);
+    state.SetLabel(boss->pattern == kDensestCard ? "densest card" : "the card ended");
+    ResetGameWorld();
+}
+BENCHMARK(BM_PlayDensestCardMinute)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kMinute);
 
 }  // namespace
