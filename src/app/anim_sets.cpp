@@ -3,6 +3,7 @@
 #include "app/platform/image.h"
 #include "app/platform/log.h"
 #include "app/platform/text.h"
+#include "missing_pictures.h"
 
 AnimSet animSets[kAnimSets];
 
@@ -45,6 +46,12 @@ constexpr bool EveryPatternFits() {
 }
 static_assert(EveryPatternFits());
 
+// 0 for a lookup the sets cannot answer.
+int Missing(const char* message, int set, int pattern, int cell, int attribute) {
+    LogMissingPicture(PictureTable::kAnimations, message, set, pattern, cell, attribute);
+    return 0;
+}
+
 }  // namespace
 
 void LoadAnimSet(int set, int cellCount, int columns, int rows, int cellW, int cellH,
@@ -69,6 +76,7 @@ void LoadAnimSet(int set, int cellCount, int columns, int rows, int cellW, int c
 }
 
 void LoadAnimSets() {
+    ForgetMissingPictures(PictureTable::kAnimations);
     for (const AnimSetFile& file : kFiles) {
         LoadAnimSet(file.set, file.cells, file.columns, file.rows, file.cellW, file.cellH, file.white, file.black,
                     file.damage);
@@ -84,25 +92,17 @@ void LoadAnimSets() {
 
 int GetAnimHandle(int set, int pattern, int cell, int attribute) {
     if (set < 0 || set >= kAnimSets || pattern < 0 || pattern >= kAnimPatterns ||
-        animSets[set].patterns[pattern].count == 0) {
-        plat::Log("%s", SJ("アニメパターン指定NG　"));
-        return 0;
-    }
+        animSets[set].patterns[pattern].count == 0)
+        return Missing(SJ("アニメパターン指定NG　"), set, pattern, cell, attribute);
     const AnimSet& sheets = animSets[set];
     const AnimPattern& cells = sheets.patterns[pattern];
-    if (cell < 0 || cell >= cells.count) {
-        plat::Log("%s", SJ("アニメコマ数オーバーフロー　"));
-        return 0;
-    }
-    if (attribute < 0 || attribute >= kAnimAttributes || sheets.sheets[attribute].empty()) {
-        plat::Log("%s", SJ("アニメ属性指定NG"));
-        return 0;
-    }
+    if (cell < 0 || cell >= cells.count)
+        return Missing(SJ("アニメコマ数オーバーフロー　"), set, pattern, cell, attribute);
+    if (attribute < 0 || attribute >= kAnimAttributes || sheets.sheets[attribute].empty())
+        return Missing(SJ("アニメ属性指定NG"), set, pattern, cell, attribute);
     const int index = cells.first + cell;
     const std::vector<int>& sheet = sheets.sheets[attribute];
-    if (index < 0 || index >= static_cast<int>(sheet.size())) {
-        plat::Log("%s", SJ("アニメコマ数オーバーフロー　"));
-        return 0;
-    }
+    if (index < 0 || index >= static_cast<int>(sheet.size()))
+        return Missing(SJ("アニメコマ数オーバーフロー　"), set, pattern, cell, attribute);
     return sheet[index];
 }

@@ -3,8 +3,22 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
+
+namespace {
+
+// The rename is only lasting once the folder itself is on the disk.
+void SyncFolder(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& path, const void* data, std::size_t size) {
     const std::string target = path.string();
@@ -15,14 +29,21 @@ bool WriteFileAtomically(const std::filesystem::path& path, const void* data, st
     std::size_t written = 0;
     while (written < size) {
         const ssize_t n = ::write(fd, bytes + written, size - written);
-        if (n <= 0) break;
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            break;
+        }
         written += static_cast<std::size_t>(n);
     }
     const bool complete = written == size && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!complete || std::rename(temporary.c_str(), target.c_str()) != 0) {
+    const int closed = ::close(fd);
+    if (!complete || closed != 0 || std::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int reason = errno;
         std::remove(temporary.c_str());
+        errno = reason;
         return false;
     }
+    SyncFolder(path);
     return true;
 }

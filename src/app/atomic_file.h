@@ -4,4 +4,5 @@
 #include <cstddef>
 #include <filesystem>
 
+// False, with errno telling why, when the file is left as it was.
 bool WriteFileAtomically(const std::filesystem::path& path, const void* data, std::size_t size);

@@ -1,8 +1,8 @@
 #include "image_table.h"
 
 #include "app/platform/image.h"
-#include "app/platform/log.h"
 #include "app/platform/text.h"
+#include "missing_pictures.h"
 
 ImageRow imageTable[kImageRows];
 
@@ -57,6 +57,7 @@ static_assert(EveryRowAddsUp());
 }  // namespace
 
 void LoadImageTable() {
+    ForgetMissingPictures(PictureTable::kSprites);
     for (const ImageFile& file : kFiles) {
         ImageRow& row = imageTable[file.row];
         for (int handle : row.handles) plat::DeleteHandle(handle);
@@ -81,16 +82,16 @@ void LoadImageTable() {
 
 int GetImageHandle(int row, int cell, int colour) {
     if (row < 0 || row >= kImageRows || imageTable[row].handles.empty()) {
-        plat::Log("%s", SJ("画像ロードミス"));
+        LogMissingPicture(PictureTable::kSprites, SJ("画像ロードミス"), row, cell, colour);
         return 0;
     }
     const ImageRow& sheet = imageTable[row];
     if (colour < 0 || colour >= sheet.colors) {
-        plat::Log("%s", SJ("その色は存在しない"));
+        LogMissingPicture(PictureTable::kSprites, SJ("その色は存在しない"), row, cell, colour);
         return 0;
     }
     if (cell < 0 || cell >= sheet.cellsPerColor) {
-        plat::Log("%s", SJ("そのコマは存在しない"));
+        LogMissingPicture(PictureTable::kSprites, SJ("そのコマは存在しない"), row, cell, colour);
         return 0;
     }
     return sheet.handles[cell + colour * sheet.cellsPerColor];

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 enum class Action : int {
@@ -40,7 +41,9 @@ KeyConfig DefaultKeyConfig();
 // not use fall back to their default, with a log line each. False when the
 // file cannot be opened (then `config` is untouched).
 bool LoadKeyConfig(KeyConfig& config, const char* path);
-// Replaces the file atomically; false when it cannot be written.
+// The file's bytes over `config`, as far as they reach, then bounded as above.
+void DecodeKeyConfig(std::span<const std::uint8_t> file, KeyConfig& config, const char* name);
+// Replaces the file atomically; false, with a log line, when it cannot be written.
 bool SaveKeyConfig(const KeyConfig& config, const char* path);
 
 // Held-frames counters indexed by action: 0 released, 1 on the first frame, at most 999.

@@ -1,5 +1,7 @@
 // Reading and writing "Save/Key.qkrn".
+#include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -36,21 +38,27 @@ void KeepInRange(std::int32_t& value, std::int32_t fallback, int low, int high, 
 bool LoadKeyConfig(KeyConfig& config, const char* path) {
     std::FILE* file = std::fopen(plat::ResolvePath(path).c_str(), "rb");
     if (!file) return false;
-    unsigned char bytes[sizeof(KeyConfig)];
+    std::uint8_t bytes[sizeof(KeyConfig)];
     const size_t got = std::fread(bytes, 1, sizeof bytes, file);
     std::fclose(file);
-    // A short file replaces the defaults only as far as it reaches.
-    std::memcpy(&config, bytes, got);
-
-    const KeyConfig defaults = DefaultKeyConfig();
-    for (int k = 0; k < kActions; ++k) {
-        KeepInRange(config.button[k], defaults.button[k], 0, 31, path, "button", k);
-        KeepInRange(config.key[k], defaults.key[k], 0, 255, path, "key", k);
-    }
-    KeepInRange(config.slowType, defaults.slowType, 0, 1, path, "slow type", -1);
+    DecodeKeyConfig(std::span<const std::uint8_t>(bytes, got), config, path);
     return true;
 }
 
+void DecodeKeyConfig(std::span<const std::uint8_t> file, KeyConfig& config, const char* name) {
+    // A short file replaces the defaults only as far as it reaches.
+    if (!file.empty()) std::memcpy(&config, file.data(), std::min(file.size(), sizeof config));
+
+    const KeyConfig defaults = DefaultKeyConfig();
+    for (int k = 0; k < kActions; ++k) {
+        KeepInRange(config.button[k], defaults.button[k], 0, 31, name, "button", k);
+        KeepInRange(config.key[k], defaults.key[k], 0, 255, name, "key", k);
+    }
+    KeepInRange(config.slowType, defaults.slowType, 0, 1, name, "slow type", -1);
+}
+
 bool SaveKeyConfig(const KeyConfig& config, const char* path) {
-    return WriteFileAtomically(plat::ResolvePath(path), &config, sizeof config);
+    if (WriteFileAtomically(plat::ResolvePath(path), &config, sizeof config)) return true;
+    plat::Log("%s: cannot be written (%s)", path, std::strerror(errno));
+    return false;
 }

@@ -1,7 +1,10 @@
 #include "system_data.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 #include "app/platform/log.h"
 #include "app/platform/paths.h"
@@ -15,7 +18,7 @@ SystemData* systemData = nullptr;
 
 namespace {
 
-constexpr int kRecordSize = sizeof(SystemData);
+constexpr std::size_t kRecordSize = sizeof(SystemData);
 
 std::int64_t ScoreOf(const ScoreEntry& entry) {
     return (std::int64_t{entry.scoreHigh} << 32) | entry.scoreLow;
@@ -75,29 +78,40 @@ bool LoadSystemData(SystemData& data, const char* path) {
         FillDefaultSystemData(data);
         return false;
     }
-    // A short file leaves the rest of the record as it was.
-    char seed = 0;
-    if (!in.get(seed)) {
-        plat::Log("%s: empty file", path);
-        return true;
-    }
-    std::uint8_t bytes[kRecordSize];
-    in.read(reinterpret_cast<char*>(bytes), kRecordSize);
-    const int got = static_cast<int>(in.gcount());
-    if (got < kRecordSize) plat::Log("%s: short file, %d of %d bytes", path, got + 1, kRecordSize + 1);
-    ScrambleBytes(bytes, got, static_cast<std::uint8_t>(seed));
-    std::memcpy(&data, bytes, got);
-    LogOddValues(data);
+    std::vector<std::uint8_t> file(kSystemFileSize);
+    in.read(reinterpret_cast<char*>(file.data()), kSystemFileSize);
+    file.resize(static_cast<std::size_t>(in.gcount()));
+    DecodeSystemData(file, data, path);
     return true;
 }
 
+void DecodeSystemData(std::span<const std::uint8_t> file, SystemData& data, const char* name) {
+    // A short file leaves the rest of the record as it was.
+    if (file.empty()) {
+        plat::Log("%s: empty file", name);
+        return;
+    }
+    const std::size_t got = std::min(file.size() - 1, kRecordSize);
+    if (got < kRecordSize) plat::Log("%s: short file, %zu of %zu bytes", name, got + 1, kSystemFileSize);
+    std::uint8_t bytes[kRecordSize];
+    std::memcpy(bytes, file.data() + 1, got);
+    ScrambleBytes(bytes, got, file[0]);
+    std::memcpy(&data, bytes, got);
+    LogOddValues(data);
+}
+
+std::array<std::uint8_t, kSystemFileSize> EncodeSystemData(const SystemData& data, std::uint8_t seed) {
+    std::array<std::uint8_t, kSystemFileSize> file;
+    file[0] = seed;
+    std::memcpy(file.data() + 1, &data, kRecordSize);
+    ScrambleBytes(file.data() + 1, kRecordSize, seed);
+    return file;
+}
+
 bool SaveSystemData(const SystemData& data, const char* path) {
-    std::uint8_t file[1 + kRecordSize];
-    file[0] = static_cast<std::uint8_t>(plat::Random(250));
-    std::memcpy(file + 1, &data, kRecordSize);
-    ScrambleBytes(file + 1, kRecordSize, file[0]);
-    if (WriteFileAtomically(plat::ResolvePath(path), file, sizeof file)) return true;
-    plat::Log("%s: cannot be written", path);
+    const auto file = EncodeSystemData(data, static_cast<std::uint8_t>(plat::Random(250)));
+    if (WriteFileAtomically(plat::ResolvePath(path), file.data(), file.size())) return true;
+    plat::Log("%s: cannot be written (%s)", path, std::strerror(errno));
     return false;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Everything the game remembers between runs, stored scrambled in
 // "Save/System.qkrn". The layout is the file's, byte for byte.
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 struct ScoreEntry {
     std::uint32_t scoreLow;
@@ -60,6 +62,11 @@ constexpr const char* kSystemDataPath = "Save/System.qkrn";
 void FillDefaultSystemData(SystemData& data);
 // Defaults and false when the file cannot be opened.
 bool LoadSystemData(SystemData& data, const char* path = kSystemDataPath);
+// The file: a seed byte, then the record scrambled with it.
+constexpr std::size_t kSystemFileSize = 1 + sizeof(SystemData);
+// The file's bytes over `data`, as far as they reach; `name` names it in the log.
+void DecodeSystemData(std::span<const std::uint8_t> file, SystemData& data, const char* name);
+std::array<std::uint8_t, kSystemFileSize> EncodeSystemData(const SystemData& data, std::uint8_t seed);
 // Replaces the file atomically; false (record unchanged) when it cannot be written.
 bool SaveSystemData(const SystemData& data, const char* path = kSystemDataPath);
 // `name` is CP932, at most 20 bytes (longer names are cut).

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "app/platform/image.h"
-#include "app/platform/log.h"
 #include "app/platform/text.h"
+#include "missing_pictures.h"
 
 namespace {
 
@@ -43,14 +43,12 @@ constexpr SystemImageFile kFiles[] = {
     {58, "data\\img\\CutIn\\CutIn_Fennika.png", 2, 2, 1, 300, 500},
     {59, "data\\img\\CutIn\\CutIn_Nocra02.png", 2, 2, 1, 300, 500},
     {60, "data\\img\\CutIn\\CutIn_Nocra03.png", 2, 2, 1, 300, 500},
+    {63, "data\\img\\CutIn\\CutIn_Yousei01.png", 2, 2, 1, 300, 500},
+    {64, "data\\img\\CutIn\\CutIn_Yousei02.png", 2, 2, 1, 300, 500},
 };
 
 // An empty vector is a row that was never loaded.
 std::vector<int> table[kSystemImageRows];
-
-}  // namespace
-
-namespace {
 
 void LoadRow(const SystemImageFile& file) {
     std::vector<int>& handles = table[file.row];
@@ -66,6 +64,7 @@ void LoadRow(const SystemImageFile& file) {
 }  // namespace
 
 void LoadSystemImages() {
+    ForgetMissingPictures(PictureTable::kSystem);
     for (const SystemImageFile& file : kFiles) LoadRow(file);
 }
 
@@ -74,11 +73,11 @@ void LoadSplashImage() { LoadRow(kFiles[0]); }
 
 int GetSystemImageHandle(int row, int cell) {
     if (row < 0 || row >= kSystemImageRows || table[row].empty()) {
-        plat::Log("%s", SJ("画像ロードミス"));
+        LogMissingPicture(PictureTable::kSystem, SJ("画像ロードミス"), row, cell);
         return 0;
     }
     if (cell < 0 || cell >= static_cast<int>(table[row].size())) {
-        plat::Log("%s", SJ("そのコマは存在しない"));
+        LogMissingPicture(PictureTable::kSystem, SJ("そのコマは存在しない"), row, cell);
         return 0;
     }
     return table[row][cell];

@@ -1,8 +1,8 @@
 // Cards 0, 1 and 2: what each fires at its ages. Beams hang on the boss and
 // die with it; the rice curtains are laid along lines through the boss.
 #include <algorithm>
-#include <cmath>
 
+#include "app/platform/game_math.h"
 #include "app/platform/random.h"
 #include "app/sound.h"
 #include "enemies/bullets/bullet_spawns.h"
@@ -28,8 +28,9 @@ int AnchoredBeam(C_NocraObj& b, double angle, int lifetime, int colour) {
 
 // A rice `distance` out from the boss along `along`, flying toward `toward`.
 void RiceFrom(const C_NocraObj& b, double distance, double along, double toward, double speed) {
-    const double px = b.x + distance * std::cos(along * kDegToRad);
-    const double py = b.y + distance * std::sin(along * kDegToRad);
+    const gm::SineCosine u = SinCosDegrees(along);
+    const double px = b.x + distance * u.cos;
+    const double py = b.y + distance * u.sin;
     SpawnBullet(kRice, 30, 5, px, py, toward, speed, b.baseColor);
 }
 

@@ -1,6 +1,7 @@
 // The movement helpers the patterns share, and the leader link.
 #include <cmath>
 
+#include "app/platform/game_math.h"
 #include "app/platform/random.h"
 #include "enemy.h"
 #include "world/object_helpers.h"
@@ -41,7 +42,7 @@ double EaseCurve(int easeIn, int easeOut, int elapsed, int total) {
     double sum = 0;
     for (int i = 1; i <= n; ++i) {
         const double p = i == n ? 1 : i <= n / 2 ? a : b;
-        sum += p * Binomial(n, i) * std::pow(t, i) * std::pow(1 - t, n - i);
+        sum += p * Binomial(n, i) * gm::Pow(t, i) * gm::Pow(1 - t, n - i);
     }
     return n == 0 ? 1 : sum;
 }

@@ -1,7 +1,8 @@
 #include "easing.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "app/platform/game_math.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ template <int N>
 double BernsteinEaseOut(double t, const int (&binomial)[N + 1]) {
     t = std::clamp(t, 0.0, 1.0);
     double sum = 0.0;
-    for (int i = 1; i <= N; ++i) sum += binomial[i] * std::pow(t, i) * std::pow(1.0 - t, N - i);
+    for (int i = 1; i <= N; ++i) sum += binomial[i] * gm::Pow(t, i) * gm::Pow(1.0 - t, N - i);
     return sum;
 }
 

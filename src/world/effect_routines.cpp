@@ -5,6 +5,7 @@
 
 #include "app/image_table.h"
 #include "app/platform/draw.h"
+#include "app/platform/game_math.h"
 #include "app/platform/image.h"
 #include "app/platform/random.h"
 #include "object_helpers.h"
@@ -87,8 +88,9 @@ void Swirl(C_EffectObj& e) {
 }
 
 void Orbit(C_EffectObj& e) {
-    e.x = *e.anchorX + std::cos(e.angle * kDegToRad) * e.radius;
-    e.y = *e.anchorY + std::sin(e.angle * kDegToRad) * e.radius;
+    const gm::SineCosine u = SinCosDegrees(e.angle);
+    e.x = *e.anchorX + u.cos * e.radius;
+    e.y = *e.anchorY + u.sin * e.radius;
     e.blendParam += e.alphaStep;
     e.radius -= e.radiusStep;
     if (e.age >= e.graceFrames) e.alive = false;
@@ -96,7 +98,7 @@ void Orbit(C_EffectObj& e) {
 
 void Ring(C_EffectObj& e) {
     const double t = Progress(e);
-    e.scale = e.maxScale * (1 - std::pow(1 - t, 9));
+    e.scale = e.maxScale * (1 - gm::Pow(1 - t, 9));
     e.blendParam = static_cast<int>(255 - 255 * t);
     if (e.age > e.graceFrames) e.alive = false;
 }
@@ -104,9 +106,9 @@ void Ring(C_EffectObj& e) {
 // (vx, vy) is the whole way a petal travels; it eases out and stops.
 void Petal(C_EffectObj& e) {
     const double t = Progress(e);
-    e.scale = e.maxScale * std::pow(1 - t, 7);
+    e.scale = e.maxScale * gm::Pow(1 - t, 7);
     e.blendParam = static_cast<int>(100 + 150 * t);
-    const double travelled = 1 - std::pow(1 - t, 5);
+    const double travelled = 1 - gm::Pow(1 - t, 5);
     e.x = e.startX + e.vx * travelled;
     e.y = e.startY + e.vy * travelled;
     e.angle += e.spinStep;

@@ -1,8 +1,7 @@
 #include "effects.h"
 
-#include <cmath>
-
 #include "app/platform/draw.h"
+#include "app/platform/game_math.h"
 #include "app/platform/random.h"
 #include "app/sound.h"
 #include "effect_routines.h"
@@ -143,8 +142,9 @@ int SpawnSwirlAt(int lifetime, double* anchorX, int size, double baseAngle, int 
 }
 
 int SpawnOrbitParticle(int frames, double angle, double distance, C_EffectObj& parent) {
-    const double x = parent.x + std::cos(angle * kDegToRad) * distance;
-    const double y = parent.y + std::sin(angle * kDegToRad) * distance;
+    const gm::SineCosine u = SinCosDegrees(angle);
+    const double x = parent.x + u.cos * distance;
+    const double y = parent.y + u.sin * distance;
     const int slot =
         effectPool.SpawnEffect(0, parent.imageRow, parent.blendMode, x, y, angle, 0, parent.scale, parent.color);
     C_EffectObj* e = Spawned(slot);

@@ -107,12 +107,6 @@ int PlayerPortraitColour() { return player.Switching() ? player.targetAttribute 
 
 }  // namespace
 
-int SumOverStages(std::int32_t StageRecord::*field) {
-    std::int64_t sum = currentRecord.*field;
-    for (const StageRecord& r : stageRecords) sum += r.*field;
-    return static_cast<int>(sum);
-}
-
 void ShowPortrait(int mode, int row, int colour) {
     PortraitPanel& p = portraitPanel;
     p.mode = mode;

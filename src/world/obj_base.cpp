@@ -4,6 +4,7 @@
 
 #include "app/image_table.h"
 #include "app/platform/draw.h"
+#include "app/platform/game_math.h"
 #include "app/platform/image.h"
 #include "object_helpers.h"
 
@@ -49,8 +50,9 @@ void SetupObject(C_ObjBase& o, int slotIndex, int imageRow, int color, int blend
     o.y = y;
     o.alive = true;
     o.slotIndex = slotIndex;
-    o.vx = std::cos(angle * kDegToRad) * speed;
-    o.vy = std::sin(angle * kDegToRad) * speed;
+    const gm::SineCosine u = SinCosDegrees(angle);
+    o.vx = u.cos * speed;
+    o.vy = u.sin * speed;
     o.imageRow = imageRow;
     o.blendParam = blendParam;
     o.blendMode = blendMode;

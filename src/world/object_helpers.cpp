@@ -1,7 +1,6 @@
 #include "object_helpers.h"
 
-#include <cmath>
-
+#include "app/platform/game_math.h"
 #include "app/platform/random.h"
 
 double RandomRange(double a, double b) {
@@ -11,7 +10,7 @@ double RandomRange(double a, double b) {
 }
 
 double AngleToPlayer(const C_ObjBase& o) {
-    return std::atan2(*playerPos.y - o.y, *playerPos.x - o.x) * kRadToDeg;
+    return gm::Atan2(*playerPos.y - o.y, *playerPos.x - o.x) * kRadToDeg;
 }
 
 namespace {
@@ -21,7 +20,7 @@ struct Velocity {
 };
 
 Velocity TowardAtSpeed(const C_ObjBase& o, double dx, double dy) {
-    const double d = std::hypot(dx, dy);
+    const double d = gm::Hypot(dx, dy);
     if (d == 0) return {0, o.speed};
     return {dx / d * o.speed, dy / d * o.speed};
 }
@@ -42,8 +41,9 @@ void TurnToward(C_ObjBase& o, double targetX, double targetY, double maxTurn) {
     static double lastTurn = 0, c = 1, s = 0;
     if (maxTurn != lastTurn) {
         lastTurn = maxTurn;
-        c = std::cos(maxTurn * kDegToRad);
-        s = std::sin(maxTurn * kDegToRad);
+        const gm::SineCosine u = SinCosDegrees(maxTurn);
+        c = u.cos;
+        s = u.sin;
     }
     const double vx = o.vx, vy = o.vy;
     const double plusX = vx * c - vy * s, plusY = vx * s + vy * c;
@@ -58,5 +58,5 @@ void TurnToward(C_ObjBase& o, double targetX, double targetY, double maxTurn) {
         o.vx = minusX;
         o.vy = minusY;
     }
-    o.angle = std::atan2(o.vy, o.vx) * kRadToDeg;
+    o.angle = gm::Atan2(o.vy, o.vx) * kRadToDeg;
 }

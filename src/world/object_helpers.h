@@ -3,11 +3,21 @@
 // π as 3.1415, so these factors are part of what a replay reproduces.
 #include <cmath>
 
+#include "app/platform/game_math.h"
 #include "obj_base.h"
 
 constexpr double kPi = 3.1415;
 constexpr double kDegToRad = 0.01745277777777778;  // kPi / 180
 constexpr double kRadToDeg = 57.29746936176985;    // 180 / kPi
+
+// An angle of the game's, in degrees, through its π.
+inline gm::SineCosine SinCosDegrees(double degrees) { return gm::SinCos(degrees * kDegToRad); }
+// The velocity of the object's `angle` and `speed`.
+inline void SetHeading(C_ObjBase& o) {
+    const gm::SineCosine u = SinCosDegrees(o.angle);
+    o.vx = u.cos * o.speed;
+    o.vy = u.sin * o.speed;
+}
 
 // The play field on screen.
 constexpr int kFieldLeft = 190, kFieldTop = 20, kFieldRight = 610, kFieldBottom = 580;

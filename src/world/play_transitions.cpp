@@ -48,12 +48,6 @@ void CountIn(std::int32_t (&perDifficulty)[kScoreTables]) {
     if (difficulty >= 0 && difficulty < kScoreTables) ++perDifficulty[difficulty];
 }
 
-int TotalHits() {
-    int hits = currentRecord.hitsTaken;
-    for (int s = 1; s < kStageRecords; ++s) hits += stageRecords[s].hitsTaken;
-    return hits;
-}
-
 // The player first in the list, the stage at frame 0, no event, a fresh HUD.
 void BeginStretch(int slowType) {
     player.Kill();
@@ -202,7 +196,7 @@ void EndGame() {
             if (difficulty >= 4 && difficulty <= 6 && currentRecord.releaseBattleCount >= 100)
                 systemData->achievements[kAchievementReleaseBattle + difficulty - 4] = 1;
         } else {
-            RegisterScore(*systemData, difficulty, TotalScore(), SpringRate(), TotalHits());
+            RegisterScore(*systemData, difficulty, TotalScore(), SpringRate(), SumOverStages(&StageRecord::hitsTaken));
         }
     }
     StoreStageRecord();

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "app/image_table.h"
 #include "app/input.h"
 #include "app/platform/draw.h"
+#include "app/platform/game_math.h"
 #include "app/platform/random.h"
 #include "app/sound.h"
 #include "items.h"
@@ -211,8 +211,8 @@ void C_Player::LoseTheGame() {
         const int ra = plat::Random(100);
         const double b = RandomRange(0, 360);
         const int rb = plat::Random(100);
-        CallHook(worldHooks.spawnPetalBurst, 1, 60, x + std::cos(b * kDegToRad) * rb,
-                 y + std::sin(a * kDegToRad) * ra, 400.0, 3.0, baseColor);
+        CallHook(worldHooks.spawnPetalBurst, 1, 60, x + SinCosDegrees(b).cos * rb,
+                 y + SinCosDegrees(a).sin * ra, 400.0, 3.0, baseColor);
     }
     CallHook(worldHooks.openGameOver);
 }
@@ -232,8 +232,9 @@ void C_Player::StepGhosts() {
 
 void PushPlayer(double angleDegrees) {
     static int pushes = 0;  // the sound comes with every seventh push, the first included
-    player.x += std::cos(angleDegrees * kDegToRad) * 3;
-    player.y += std::sin(angleDegrees * kDegToRad) * 3;
+    const gm::SineCosine u = SinCosDegrees(angleDegrees);
+    player.x += u.cos * 3;
+    player.y += u.sin * 3;
     if (pushes == 0) PlayEffect(player.x, 5);
     pushes = (pushes + 1) % 7;
 }

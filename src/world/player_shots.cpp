@@ -1,10 +1,10 @@
 #include "player_shots.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/image_table.h"
 #include "app/platform/draw.h"
+#include "app/platform/game_math.h"
 #include "app/platform/image.h"
 #include "app/platform/log.h"
 #include "object_helpers.h"
@@ -41,7 +41,7 @@ void MoveHoming(C_PShotObj& s) {
     }
     s.x += s.vx;
     s.y += s.vy;
-    s.angle = std::atan2(s.vy, s.vx) * kRadToDeg;
+    s.angle = gm::Atan2(s.vy, s.vx) * kRadToDeg;
     if (s.age <= kTrailAgeLimit && s.blendParam != 0)
         playerShotPool.SpawnShotTrail(s.baseColor, s.x, s.y, s.angle, s.scale, s.imageRow);
     if (IsOutsideField(s, 2) && s.age > s.graceFrames) s.alive = false;

@@ -1,6 +1,7 @@
 #include "replay_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -160,7 +161,7 @@ bool SaveReplayFile(const ReplayHeader& header, const InputStreams& streams, con
     const auto seed = static_cast<std::uint8_t>(plat::Random(250));
     const std::vector<std::uint8_t> bytes = EncodeReplay(header, streams, seed);
     if (WriteFileAtomically(plat::ResolvePath(path), bytes.data(), bytes.size())) return true;
-    plat::Log("%s: cannot be written", path.c_str());
+    plat::Log("%s: cannot be written (%s)", path.c_str(), std::strerror(errno));
     return false;
 }
 

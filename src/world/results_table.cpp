@@ -12,6 +12,7 @@
 #include "play_names.h"
 #include "play_state.h"
 #include "replay_header.h"
+#include "stage_record.h"
 
 namespace {
 

@@ -18,14 +18,18 @@ std::int64_t TotalScore() {
     return total;
 }
 
+int SumOverStages(std::int32_t StageRecord::*field) {
+    std::int64_t sum = currentRecord.*field;
+    for (int s = 1; s < kStageRecords; ++s) sum += stageRecords[s].*field;
+    return static_cast<int>(sum);
+}
+
 int SpringRate() {
-    StageRecord sum = currentRecord;
-    for (int s = 1; s < kStageRecords; ++s) {
-        sum.absorbed += stageRecords[s].absorbed;
-        sum.sakura += stageRecords[s].sakura;
-        sum.destroyed += stageRecords[s].destroyed;
-        sum.releases += stageRecords[s].releases;
-    }
+    StageRecord sum{};
+    sum.absorbed = SumOverStages(&StageRecord::absorbed);
+    sum.sakura = SumOverStages(&StageRecord::sakura);
+    sum.destroyed = SumOverStages(&StageRecord::destroyed);
+    sum.releases = SumOverStages(&StageRecord::releases);
     return StageSpringRate(sum);
 }
 

@@ -33,6 +33,8 @@ extern StageRecord stageRecords[kStageRecords];
 
 // The current stage's score and every finished stage's.
 std::int64_t TotalScore();
+// One statistic summed over the current and the finished stages.
+int SumOverStages(std::int32_t StageRecord::*field);
 // Percent over one record: absorbed / 50 + sakura / 100 + destroyed / 10 + releases / 10.
 int StageSpringRate(const StageRecord& record);
 // The same summed over the current and the finished stages.

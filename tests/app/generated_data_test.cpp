@@ -68,6 +68,8 @@ const Picture kPictures[] = {
     {"data\\img\\CutIn\\CutIn_Fennika.png", 2, 1, 300, 500},
     {"data\\img\\CutIn\\CutIn_Nocra02.png", 2, 1, 300, 500},
     {"data\\img\\CutIn\\CutIn_Nocra03.png", 2, 1, 300, 500},
+    {"data\\img\\CutIn\\CutIn_Yousei01.png", 2, 1, 300, 500},
+    {"data\\img\\CutIn\\CutIn_Yousei02.png", 2, 1, 300, 500},
     // the sprite sheets
     {"data\\img\\dummy.png"},
     {"data\\img\\Player\\PlayerShot_1.png", 2, 1, 64, 64},

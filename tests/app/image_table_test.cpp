@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/anim_sets.h"
 #include "app/platform/image.h"
 #include "app/system_images.h"
 #include "log_capture.h"
@@ -80,14 +81,42 @@ TEST_F(ImageTable, LookupsOutsideARowAnswerZeroWithTheirMessage) {
 TEST_F(ImageTable, RowsWithoutAFileAreLoadMisses) {
     LoadSystemImages();
     LoadImageTable();
+    ASSERT_EQ(kSystemImageRows, 65);  // up to the mid-bosses' portraits
     for (int row = 0; row < kSystemImageRows; ++row) {
-        const bool empty = (row >= 22 && row <= 38) || (row >= 42 && row <= 57);
+        const bool empty = (row >= 22 && row <= 38) || (row >= 42 && row <= 57) || row == 61 || row == 62;
         const std::string log = LoggedBy([&] { EXPECT_EQ(GetSystemImageHandle(row, 0), empty ? 0 : -1) << row; });
         EXPECT_EQ(log, empty ? "画像ロードミス\n" : "") << row;
     }
     for (int row = 0; row < kImageRows; ++row) {
         const std::string log = LoggedBy([&] { GetImageHandle(row, 0, 0); });
         EXPECT_EQ(log, row == 6 ? "画像ロードミス\n" : "") << row;
+    }
+}
+
+// A miss comes back every frame while it lasts; the log hears of it once per
+// row and cell, and again after the table is loaded anew.
+TEST_F(ImageTable, EachMissIsLoggedOncePerRowAndCellUntilTheNextLoad) {
+    struct Case {
+        const char* what;
+        int (*lookup)(int cell);
+        void (*reload)();
+        const char* message;
+    };
+    const Case cases[] = {
+        {"system row", [](int cell) { return GetSystemImageHandle(23, cell); }, LoadSystemImages, "画像ロードミス"},
+        {"system cell", [](int cell) { return GetSystemImageHandle(4, 11 + cell); }, LoadSystemImages,
+         "そのコマは存在しない"},
+        {"sprite row", [](int cell) { return GetImageHandle(6, cell, 0); }, LoadImageTable, "画像ロードミス"},
+        {"animation", [](int cell) { return GetAnimHandle(9, 0, cell, 0); }, LoadAnimSets, "アニメパターン指定NG　"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string once = std::string(c.message) + "\n";
+        EXPECT_EQ(LoggedBy([&] { EXPECT_EQ(c.lookup(0), 0); }), once);
+        EXPECT_EQ(LoggedBy([&] { EXPECT_EQ(c.lookup(0), 0); }), "");
+        EXPECT_EQ(LoggedBy([&] { EXPECT_EQ(c.lookup(1), 0); }), once);  // another cell
+        c.reload();
+        EXPECT_EQ(LoggedBy([&] { EXPECT_EQ(c.lookup(0), 0); }), once);
     }
 }
 

@@ -78,3 +78,21 @@ TEST(OggLoopTags, RefusesWhatItCannotLoop) {
     std::vector<std::uint8_t> cut(title.begin(), title.begin() + 60);
     EXPECT_FALSE(plat::WithLoopTags(cut, 0).has_value());
 }
+
+// Found by the fuzzer: the loop's length once came from every page's granule,
+// so a header page with a stray one gave a loop past the end of the music.
+TEST(OggLoopTags, TheLoopLengthComesFromTheAudioPagesAlone) {
+    const std::vector<std::uint8_t> title = ReadFile(ZELTAVO_TEST_DATA_DIR "/BGM/title.ogg");
+    ASSERT_GT(title.size(), 1000u);
+    std::vector<std::uint8_t> stray = title;
+    stray[13] = 0x3b;  // the top byte of the first page's granule
+    auto loopLength = [](const std::vector<std::uint8_t>& ogg) {
+        const std::string text(ogg.begin(), ogg.end());
+        const std::size_t at = text.find("LOOPLENGTH=");
+        return at == std::string::npos ? std::string() : text.substr(at + 11, text.find_first_not_of("0123456789", at + 11) - at - 11);
+    };
+    const auto plain = plat::WithLoopTags(title, 5000), tagged = plat::WithLoopTags(stray, 5000);
+    ASSERT_TRUE(plain.has_value() && tagged.has_value());
+    EXPECT_FALSE(loopLength(*plain).empty());
+    EXPECT_EQ(loopLength(*tagged), loopLength(*plain));
+}

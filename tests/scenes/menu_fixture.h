@@ -66,8 +66,10 @@ protected:
         for (int i = 0; i < n; ++i) {
             plat::headless::ClearDrawLog();
             RunFrame();
+            ++framesRun;
         }
     }
+    long long framesRun = 0;
     // Held for one frame, released for the next.
     void Press(int scanCode) {
         plat::headless::SetKeyDown(scanCode, true);

@@ -77,6 +77,15 @@ int LitSegments(int gauge) {
     return lit;
 }
 
+// Entry 0 belongs to no stage and is never counted, though a hand-made
+// replay may fill it.
+StageRecord RecordOfNoStage() {
+    StageRecord r{};
+    r.hitsTaken = 9;
+    r.sakura = r.absorbed = r.destroyed = r.releases = 900;
+    return r;
+}
+
 TEST_F(HudTest, GaugeLightsOneSegmentPerThirtyAndPulsesOnlyWhenFull) {
     EXPECT_EQ(LitSegments(0), 0);
     EXPECT_EQ(LitSegments(29), 0);
@@ -194,6 +203,7 @@ TEST_F(HudTest, CountersSumTheStagesAndShowUnlimitedLives) {
     currentRecord.sakura = 7;
     stageRecords[1].destroyed = 40;
     currentRecord.releases = 3;
+    stageRecords[0] = RecordOfNoStage();
     struct Case {
         int lives;
         const char* text;
@@ -318,6 +328,7 @@ TEST_F(HudTest, ResultsTableListsPlayedAndUnplayedChapters) {
     stageRecords[1].destroyed = 20;
     stageRecords[1].releases = 10;
     stageRecords[1].hitsTaken = 2;
+    stageRecords[0] = RecordOfNoStage();
     DrawResultsTable();
     EXPECT_TRUE(Drew("Miraの成績"));
     EXPECT_TRUE(Drew("1,234,567"));
@@ -331,6 +342,11 @@ TEST_F(HudTest, ResultsTableListsPlayedAndUnplayedChapters) {
     const DrawCall* total = TextCall("累計");
     ASSERT_NE(total, nullptr);
     EXPECT_EQ(total->y, 430);
+    // The totals row repeats the one played chapter's figures.
+    std::vector<std::string> totals;
+    for (const DrawCall& call : DrawLog())
+        if (call.op == "text" && call.y == total->y && call.x > 300) totals.push_back(call.text);
+    EXPECT_EQ(totals, (std::vector<std::string>{"16％", "500", "20", "10", "2"}));
 
     plat::headless::ClearDrawLog();
     playMode = 2;

@@ -16,27 +16,6 @@ constexpr std::size_t kKeyChars = 12;
 constexpr std::size_t kMaxPath = 1024;
 constexpr std::size_t kMinEntrySize = 2 + 1 + 8 + 8 + 4;
 
-std::uint32_t Fnv1a(const std::uint8_t* bytes, std::size_t size) {
-    std::uint32_t hash = 2166136261u;
-    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 16777619u;
-    return hash;
-}
-
-// XORs a keystream over `bytes`; `salt` (0 for the index, the offset for
-// contents) gives every part its own stream.
-void Scramble(std::uint8_t* bytes, std::size_t size, std::string_view key, std::uint64_t salt) {
-    const std::string_view used = key.substr(0, kKeyChars);
-    std::uint32_t seed = Fnv1a(reinterpret_cast<const std::uint8_t*>(used.data()), used.size());
-    seed ^= static_cast<std::uint32_t>((salt ^ (salt >> 32)) * 0x9e3779b1u);
-    if (seed == 0) seed = Mt19937::kDefaultSeed;  // a zero seed would give a zero stream
-    Mt19937 stream;
-    stream.Seed(seed);
-    for (std::size_t i = 0; i < size; i += 4) {
-        const std::uint32_t word = stream.Next();
-        for (std::size_t b = 0; b < 4 && i + b < size; ++b) bytes[i + b] ^= static_cast<std::uint8_t>(word >> (8 * b));
-    }
-}
-
 void Put(std::vector<std::uint8_t>& out, std::uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
@@ -87,6 +66,25 @@ bool ListFiles(const std::filesystem::path& folder, const std::filesystem::path&
 
 }  // namespace
 
+std::uint32_t Check(const std::uint8_t* bytes, std::size_t size) {
+    std::uint32_t hash = 2166136261u;
+    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 16777619u;
+    return hash;
+}
+
+void Scramble(std::uint8_t* bytes, std::size_t size, std::string_view key, std::uint64_t salt) {
+    const std::string_view used = key.substr(0, kKeyChars);
+    std::uint32_t seed = Check(reinterpret_cast<const std::uint8_t*>(used.data()), used.size());
+    seed ^= static_cast<std::uint32_t>((salt ^ (salt >> 32)) * 0x9e3779b1u);
+    if (seed == 0) seed = Mt19937::kDefaultSeed;  // a zero seed would give a zero stream
+    Mt19937 stream;
+    stream.Seed(seed);
+    for (std::size_t i = 0; i < size; i += 4) {
+        const std::uint32_t word = stream.Next();
+        for (std::size_t b = 0; b < 4 && i + b < size; ++b) bytes[i + b] ^= static_cast<std::uint8_t>(word >> (8 * b));
+    }
+}
+
 bool PackFolder(const std::filesystem::path& folder, const std::filesystem::path& archive,
                 std::string_view key, std::string& error) {
     std::vector<std::string> paths;
@@ -112,7 +110,7 @@ bool PackFolder(const std::filesystem::path& folder, const std::filesystem::path
         index.insert(index.end(), path.begin(), path.end());
         Put(index, offset, 8);
         Put(index, contents.size(), 8);
-        Put(index, Fnv1a(contents.data(), contents.size()), 4);
+        Put(index, Check(contents.data(), contents.size()), 4);
         Scramble(contents.data(), contents.size(), key, offset);
         out.write(reinterpret_cast<const char*>(contents.data()), static_cast<std::streamsize>(contents.size()));
         offset += contents.size();
@@ -122,7 +120,7 @@ bool PackFolder(const std::filesystem::path& folder, const std::filesystem::path
     Put(header, kVersion, 4);
     Put(header, paths.size(), 4);
     Put(header, index.size(), 4);
-    Put(header, Fnv1a(index.data(), index.size()), 4);
+    Put(header, Check(index.data(), index.size()), 4);
     Scramble(index.data(), index.size(), key, 0);
     out.seekp(0);
     out.write(reinterpret_cast<const char*>(header.data()), static_cast<std::streamsize>(header.size()));
@@ -162,7 +160,7 @@ bool ReadIndex(std::istream& in, std::uint64_t fileSize, std::string_view key,
         return false;
     }
     Scramble(index.data(), index.size(), key, 0);
-    if (Fnv1a(index.data(), index.size()) != indexCheck) {
+    if (Check(index.data(), index.size()) != indexCheck) {
         error = "the index fails its check (another key, or damaged)";
         return false;
     }
@@ -201,7 +199,7 @@ bool ReadEntry(std::istream& in, const Entry& entry, std::string_view key, std::
         !in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(entry.size)))
         return false;
     Scramble(out.data(), out.size(), key, entry.offset);
-    return Fnv1a(out.data(), out.size()) == entry.check;
+    return Check(out.data(), out.size()) == entry.check;
 }
 
 }  // namespace plat::archive

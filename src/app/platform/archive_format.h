@@ -25,6 +25,12 @@ struct Entry {
     std::uint32_t check = 0;
 };
 
+// FNV-1a of plain bytes, as the checks hold it.
+std::uint32_t Check(const std::uint8_t* bytes, std::size_t size);
+// XORs a keystream over `bytes`; `salt` (0 for the index, the offset for
+// contents) gives every part its own stream. Applied twice it gives the bytes back.
+void Scramble(std::uint8_t* bytes, std::size_t size, std::string_view key, std::uint64_t salt);
+
 // Every regular file under `folder`, in path order. False with a reason.
 bool PackFolder(const std::filesystem::path& folder, const std::filesystem::path& archive,
                 std::string_view key, std::string& error);

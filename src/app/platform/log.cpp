@@ -7,7 +7,14 @@
 
 namespace plat {
 
+namespace {
+bool quietLog = false;
+}
+
+void SetLogQuiet(bool quiet) { quietLog = quiet; }
+
 void Log(const char* format, ...) {
+    if (quietLog) return;
     char buffer[1024];
     va_list args;
     va_start(args, format);

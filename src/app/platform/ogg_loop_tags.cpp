@@ -211,9 +211,11 @@ std::optional<Bytes> WithLoopTags(const Bytes& ogg, int loopMs) {
         return std::nullopt;
     const std::uint32_t serial = pages[0].serial;
     const std::uint64_t rate = Get32(&headers[0][12]);
+    // The length comes from the audio pages alone: a header page holds no
+    // samples, whatever its granule says.
     std::uint64_t total = 0;
-    for (const Page& page : pages)
-        if (page.serial == serial && page.granule != kNoGranule) total = std::max(total, page.granule);
+    for (std::size_t i = headerPages; i < pages.size(); ++i)
+        if (pages[i].serial == serial && pages[i].granule != kNoGranule) total = std::max(total, pages[i].granule);
     const std::uint64_t start = static_cast<std::uint64_t>(loopMs) * rate / 1000;
     if (start >= total) return std::nullopt;
     const std::optional<Bytes> comments = RewriteComments(headers[1], start, total - start);

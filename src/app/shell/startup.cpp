@@ -117,7 +117,12 @@ void ShutDown() {
 
 int GameMain() {
     int status = 0;
-    if (!StartUp(&status)) return status;
+    if (!StartUp(&status)) {
+        // Nothing was started, so nothing is saved: the settings are not, and
+        // the key file is not written back either.
+        input.ForgetFile();
+        return status;
+    }
     while (plat::ProcessMessages() == 0 && !quitRequested) RunFrame();
     ShutDown();
     return 0;

@@ -1,6 +1,7 @@
 // Patterns 46 and 53: the mid-bosses. Plain enemies that glide in, hold the
 // portrait panel, switch their attribute on a beat, drift about and run
 // 300-frame cycles of attacks until their time is up.
+#include "app/platform/game_math.h"
 #include "app/sound.h"
 #include "bosses/boss.h"
 #include "pattern_catalogue.h"
@@ -72,7 +73,8 @@ void WideningFans(C_ZakoObj& e) {
     if (frame < 0 || frame % 3 != 0 || frame / 3 >= PickByDifficulty(10, 12, 15)) return;
     for (double offset : {0.0, 120.0, 240.0}) {
         const double a = e.aimAngle + offset;
-        SpawnBulletFanCurving(8, e.x + 20 * std::cos(a * kDegToRad), e.y + 20 * std::sin(a * kDegToRad),
+        const gm::SineCosine u = SinCosDegrees(a);
+        SpawnBulletFanCurving(8, e.x + 20 * u.cos, e.y + 20 * u.sin,
                               e.patternParam, a, 0, 8, 6, e.baseColor);
     }
     ++e.patternParam;
@@ -135,8 +137,9 @@ void SpiralStream(C_ZakoObj& e) {
     }
     if (e.age < 60 || (e.age - 60) % 90 > 22) return;
     for (int volley = 0; volley < 2; ++volley) {
-        const double r = e.patternParam, s = e.patternReal * kDegToRad;
-        const double sx = e.x + r * std::cos(s), sy = e.y + r * std::sin(s);
+        const double r = e.patternParam;
+        const gm::SineCosine u = SinCosDegrees(e.patternReal);
+        const double sx = e.x + r * u.cos, sy = e.y + r * u.sin;
         SpawnBullet(5, kVolleyGrace, kVolleyAppear, sx, sy, e.aimAngle - 45, 3, OtherColour(e));
         SpawnBullet(5, kVolleyGrace, kVolleyAppear, sx, sy, e.aimAngle, 3, e.baseColor);
         SpawnBullet(5, kVolleyGrace, kVolleyAppear, sx, sy, e.aimAngle + 45, 3, OtherColour(e));

@@ -1,8 +1,7 @@
 #pragma once
 // What the enemy patterns share: firing windows, aiming, volleys from the
 // enemy in its own colour, and positions on an ellipse round the field's centre.
-#include <cmath>
-
+#include "app/platform/game_math.h"
 #include "app/platform/random.h"
 #include "enemies/bullets/bullet_spawns.h"
 #include "enemies/bullets/bullets.h"
@@ -35,18 +34,21 @@ inline void Ring(const C_ZakoObj& e, int type, double count, double start, doubl
 }
 
 inline void SetVelocity(C_ZakoObj& e, double speed, double angle) {
-    e.vx = std::cos(angle * kDegToRad) * speed;
-    e.vy = std::sin(angle * kDegToRad) * speed;
+    const gm::SineCosine u = SinCosDegrees(angle);
+    e.vx = u.cos * speed;
+    e.vy = u.sin * speed;
 }
 inline void AddVelocity(C_ZakoObj& e, double speed, double angle) {
-    e.vx += std::cos(angle * kDegToRad) * speed;
-    e.vy += std::sin(angle * kDegToRad) * speed;
+    const gm::SineCosine u = SinCosDegrees(angle);
+    e.vx += u.cos * speed;
+    e.vy += u.sin * speed;
 }
 
 // (400 + r cos a, 300 + k r sin a).
 inline void PlaceAroundCentre(C_ZakoObj& e, double r, double k, double angle) {
-    e.x = 400 + r * std::cos(angle * kDegToRad);
-    e.y = 300 + k * r * std::sin(angle * kDegToRad);
+    const gm::SineCosine u = SinCosDegrees(angle);
+    e.x = 400 + r * u.cos;
+    e.y = 300 + k * r * u.sin;
 }
 
 // A follower's leader; an enemy nobody linked is its own.
@@ -129,9 +131,9 @@ inline bool LeaderLeftPattern(const C_ZakoObj& e, int pattern) {
 
 // (x, y) turned by `degrees`.
 inline void Turn(double& x, double& y, double degrees) {
-    const double c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
-    const double tx = x * c - y * s;
-    y = x * s + y * c;
+    const gm::SineCosine u = SinCosDegrees(degrees);
+    const double tx = x * u.cos - y * u.sin;
+    y = x * u.sin + y * u.cos;
     x = tx;
 }
 
@@ -142,8 +144,9 @@ inline void OrbitLastSeen(C_ZakoObj& e, bool leaderAlive, double leaderX, double
         e.aux1 = leaderX;
         e.aux2 = leaderY;
     }
-    e.x = e.aux1 + r * std::cos(angle * kDegToRad);
-    e.y = e.aux2 + r * std::sin(angle * kDegToRad);
+    const gm::SineCosine u = SinCosDegrees(angle);
+    e.x = e.aux1 + r * u.cos;
+    e.y = e.aux2 + r * u.sin;
 }
 
 }  // namespace patterns

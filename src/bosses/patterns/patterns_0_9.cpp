@@ -1,5 +1,6 @@
 // Patterns 0 to 9: drifters, circles, formation members, spiral spawners,
 // satellites and ring turrets.
+#include "app/platform/game_math.h"
 #include "app/platform/random.h"
 #include "enemies/bullets/lasers.h"
 #include "enemies/enemy.h"
@@ -134,8 +135,9 @@ void OrbitingCircle(C_ZakoObj& e) {
         e.patternWork = plat::Random(30);
         e.brightness = 80;
     }
-    e.x = 400 + r * std::cos(e.angle * kDegToRad);
-    e.y = 300 + r * std::sin(e.angle * kDegToRad);
+    const gm::SineCosine u = SinCosDegrees(e.angle);
+    e.x = 400 + r * u.cos;
+    e.y = 300 + r * u.sin;
     e.angle += e.speed;
     if (e.age < 121 || e.age >= e.graceFrames) r += 1.5;
     if (e.scale < 1) {

@@ -1,6 +1,7 @@
 // Patterns 10 to 19: the arriving aligner, the centre diver and the spiral
 // arm; 13, 16, 17 and 18, the boss's enemies, have a file of their own;
 // 10, 14 and 19 are empty.
+#include "app/platform/game_math.h"
 #include "enemies/bullets/bullet_spawns.h"
 #include "pattern_catalogue.h"
 #include "pattern_helpers.h"
@@ -41,12 +42,12 @@ void ArrivingAligner(C_ZakoObj& e) {
 }
 
 void CentreDiver(C_ZakoObj& e) {
-    const double a = e.angle * kDegToRad;
     if (e.age == 0) {
+        const gm::SineCosine a = SinCosDegrees(e.angle);
         e.intangible = false;
-        e.x = 400 + 400 * std::cos(a);
-        e.y = 300 + 400 * std::sin(a);
-        e.MoveTo(30, 400 + 200 * std::cos(a), 300 + 200 * std::sin(a));
+        e.x = 400 + 400 * a.cos;
+        e.y = 300 + 400 * a.sin;
+        e.MoveTo(30, 400 + 200 * a.cos, 300 + 200 * a.sin);
     }
     if (e.age == 30) e.Stop();
     if (e.age == e.graceFrames) e.MoveTo(45, 400, 300);
@@ -67,8 +68,9 @@ void SpiralArm(C_ZakoObj& e) {
     }
     e.speed += e.patternParam;
     e.angle += e.patternReal;
-    e.x = e.aux1 + e.speed * std::cos(e.angle * kDegToRad);
-    e.y = e.aux2 + e.speed * std::sin(e.angle * kDegToRad);
+    const gm::SineCosine u = SinCosDegrees(e.angle);
+    e.x = e.aux1 + e.speed * u.cos;
+    e.y = e.aux2 + e.speed * u.sin;
 }
 
 }  // namespace

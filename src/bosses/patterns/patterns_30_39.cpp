@@ -1,6 +1,7 @@
 // Patterns 30 to 39: shields, back shooters, lungers, spreaders, the
 // commanded formation unit and the orbiters that read their leader's aim.
 // 31 and 32 are the laser-cross family, built with the other formations; 37 is empty.
+#include "app/platform/game_math.h"
 #include "app/sound.h"
 #include "pattern_catalogue.h"
 #include "pattern_helpers.h"
@@ -13,6 +14,7 @@ using namespace patterns;
 // aux1, aux2: the leader's last known position.
 void OrbitingShield(C_ZakoObj& e) {
     if (e.age == 0) {
+        e.Stop();  // its spawn speed is the turn rate
         e.eatsBullets = true;
         e.notTarget = true;
         e.intangible = false;
@@ -207,11 +209,12 @@ void EllipticOrbiter(C_ZakoObj& e) {
     if (e.age >= 360 && e.age < 480) r = std::fmax(100, r - 1);
     if (e.age >= 480 && e.age < 540) r = std::fmin(300, r + 3);
     if (e.age >= 540 && e.age <= 660) r = std::fmax(150, r - 4);
-    double px = r * std::cos(e.angle * kDegToRad), py = r / 4 * std::sin(e.angle * kDegToRad);
+    const gm::SineCosine u = SinCosDegrees(e.angle);
+    double px = r * u.cos, py = r / 4 * u.sin;
     Turn(px, py, leader.aimAngle - 90);
     e.x = leader.x + px;
     e.y = leader.y + py;
-    e.angle += 5 * std::sin(e.aimAngle * kDegToRad);
+    e.angle += 5 * SinCosDegrees(e.aimAngle).sin;
     e.aimAngle += 0.5;
     const double along = leader.aimAngle;
     if (e.age >= 30 && e.age <= 300) {
@@ -259,7 +262,8 @@ void MultiModeOrbiter(C_ZakoObj& e) {
     double& r = e.aimAngle;
     if (r < limit) r = std::fmin(limit, r + 5);
     const double turn = e.patternReal;
-    double px = r * std::cos(e.angle * kDegToRad), py = r * std::sin(e.angle * kDegToRad);
+    const gm::SineCosine u = SinCosDegrees(e.angle);
+    double px = r * u.cos, py = r * u.sin;
     if (mode == 3) {
         py /= 4;
         Turn(px, py, turn);

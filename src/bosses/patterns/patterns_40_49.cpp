@@ -1,6 +1,7 @@
 // Patterns 40 to 49: mine layers, chargers, rotating aligners, arrival
 // turrets, droppers, rockets, thrown snipers and ring spinners.
 // 46 is a mid-boss and comes with the other mid-boss.
+#include "app/platform/game_math.h"
 #include "app/sound.h"
 #include "bosses/boss.h"
 #include "pattern_catalogue.h"
@@ -28,8 +29,9 @@ void ChargerWithMarker(C_ZakoObj& e) {
             e.ShowAura(0.4);
         }
         const C_ZakoObj& leader = Leader(e);
-        e.x = leader.x + 50 * std::cos(leader.aimAngle * kDegToRad);
-        e.y = leader.y + 50 * std::sin(leader.aimAngle * kDegToRad);
+        const gm::SineCosine u = SinCosDegrees(leader.aimAngle);
+        e.x = leader.x + 50 * u.cos;
+        e.y = leader.y + 50 * u.sin;
         e.FollowParentDeath();
         return;
     }
@@ -41,6 +43,20 @@ void ChargerWithMarker(C_ZakoObj& e) {
 
 // The turn step taken after each volley: toward the field's middle.
 int TurnStep(const C_ZakoObj& e) { return e.x > 400 ? 6 : -6; }
+
+// Six volleys 5 frames apart in every 60-frame cycle from 60 until grace.
+void AlignerVolley(C_ZakoObj& e) {
+    const int phase = (e.age - 60) % 60;
+    if (e.age < 60 || e.age > e.graceFrames || phase >= 30 || phase % 5 != 0) return;
+    static constexpr double kD0[] = {90, -90}, kD1[] = {0, 120, -120}, kD2[] = {0, 90, -90, 180};
+    auto volley = [&](const auto& offsets) {
+        for (double o : offsets) SpawnBulletFanAligning(e.x, e.y, 3, e.aimAngle + o, 5, 4, e.baseColor);
+    };
+    if (difficulty == 0) volley(kD0);
+    if (difficulty == 1) volley(kD1);
+    if (difficulty == 2) volley(kD2);
+    e.aimAngle += e.patternWork;
+}
 
 // patternWork: the turn step.
 void RotatingAligner(C_ZakoObj& e) {
@@ -56,16 +72,7 @@ void RotatingAligner(C_ZakoObj& e) {
     }
     const int d = difficulty;
     if (e.patternParam == 0) {
-        const int phase = (e.age - 60) % 60;
-        if (e.age < 60 || e.age > e.graceFrames || phase >= 30 || phase % 5 != 0) return;
-        static constexpr double kD0[] = {90, -90}, kD1[] = {0, 120, -120}, kD2[] = {0, 90, -90, 180};
-        auto volley = [&](const auto& offsets) {
-            for (double o : offsets) SpawnBulletFanAligning(e.x, e.y, 3, e.aimAngle + o, 5, 4, e.baseColor);
-        };
-        if (d == 0) volley(kD0);
-        if (d == 1) volley(kD1);
-        if (d == 2) volley(kD2);
-        e.aimAngle += e.patternWork;
+        AlignerVolley(e);
     } else if (Every(e.age, 60, 60, e.graceFrames)) {
         const double aim = Aim(e);
         if (d == 0) LaserBullet(e, aim, 5, 0);

@@ -1,6 +1,7 @@
 // Patterns 60 to 69: revenge shooters, scenery pictures, satellites that
 // ride their leader's aim, recoil lasers, bobbing droppers and spiral cores.
 // 68 and 69 are the chain family, built with the other formations; 66 is empty.
+#include "app/platform/game_math.h"
 #include "pattern_catalogue.h"
 #include "pattern_helpers.h"
 
@@ -70,7 +71,8 @@ void StarSatellite(C_ZakoObj& e) {
         e.patternReal = 0;
     }
     const double phi = leader.aimAngle + e.angle;
-    const double c = std::cos(phi * kDegToRad), s = std::sin(phi * kDegToRad);
+    const gm::SineCosine u = SinCosDegrees(phi);
+    const double c = u.cos, s = u.sin;
     if (e.age < 200) {
         e.scale += 0.005;
         e.ShowAura(e.scale / 2);
@@ -160,8 +162,9 @@ void LaserSatellite(C_ZakoObj& e) {
     }
     if (e.age <= 49) e.patternReal = std::fmin(75, e.patternReal + 1.5);
     const double phi = leader.aimAngle + e.angle;
-    e.x = leader.x + e.patternReal * std::cos(phi * kDegToRad);
-    e.y = leader.y + e.patternReal * std::sin(phi * kDegToRad);
+    const gm::SineCosine u = SinCosDegrees(phi);
+    e.x = leader.x + e.patternReal * u.cos;
+    e.y = leader.y + e.patternReal * u.sin;
     if (e.age == 50) {
         const int beam = AnchoredLaser(e, {.angle = phi, .scale = 1.0, .lifetime = e.graceFrames - 180,
                                            .warning = 50, .angleSource = &leader.aimAngle});

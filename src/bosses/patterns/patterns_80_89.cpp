@@ -1,5 +1,6 @@
 // Patterns 80 to 89: debris and the wheels, whose children orbit them and
 // fly apart as debris once the wheel is gone. 88 and 89 are empty.
+#include "app/platform/game_math.h"
 #include "app/sound.h"
 #include "bosses/boss.h"
 #include "pattern_catalogue.h"
@@ -54,8 +55,9 @@ void Fling(C_ZakoObj& e, int spinSpread, int speedSpread, int slowest) {
 // On a circle of `radius` round the wheel, the sprite turned with `angle`.
 void Orbit(C_ZakoObj& e, double radius, double turn) {
     const C_ZakoObj& wheel = *e.linkedParent;
-    e.x = wheel.x + radius * std::cos(e.angle * kDegToRad);
-    e.y = wheel.y + radius * std::sin(e.angle * kDegToRad);
+    const gm::SineCosine u = SinCosDegrees(e.angle);
+    e.x = wheel.x + radius * u.cos;
+    e.y = wheel.y + radius * u.sin;
     e.angle += turn;
     e.spriteAngle = e.angle;
 }
@@ -118,6 +120,7 @@ void DroppingWheel(C_ZakoObj& e) {
 void SpiralWheel(C_ZakoObj& e) {
     double& r = e.patternReal;
     if (e.age == 0) {
+        e.Stop();  // its spawn speed is the turn rate
         e.life = 30;
         e.scale = e.brightness = 0;
         e.patternWork = kNoEnd;

@@ -20,7 +20,7 @@ void LaserPost(C_ZakoObj& e) {
                           .staticBeam = false, .tied = false});
     }
     if (e.age >= 150) {
-        e.vy = std::sin(e.patternReal * kDegToRad);
+        e.vy = SinCosDegrees(e.patternReal).sin;
         e.patternReal += 0.75;
     }
     if (LeaderLeftPattern(e, 2)) e.alive = false;

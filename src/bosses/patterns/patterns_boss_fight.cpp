@@ -19,6 +19,7 @@ using namespace patterns;
 
 constexpr int kSparkRow = 17;
 constexpr int kBurstSound = 7;
+constexpr double kCentred = 400;  // the boss fight's own sounds are not panned
 
 bool BossGone() {
     const C_ZakoObj* boss = bossLink.bossInSlot0 ? bossLink.bossInSlot0() : nullptr;
@@ -27,9 +28,10 @@ bool BossGone() {
 
 bool OutsideThrowBox(const C_ZakoObj& e) { return e.x < 200 || e.x > 600 || e.y < 30 || e.y > 570; }
 
-void Burst(C_ZakoObj& e, double count, double start, double speed) {
+// `pan`: the x its sound is played at.
+void Burst(C_ZakoObj& e, double count, double start, double speed, double pan) {
     SpawnBulletRing(5, e.x, e.y, count, start, speed, e.baseColor);
-    PlayEffect(e.x, kBurstSound);
+    PlayEffect(pan, kBurstSound);
     e.alive = false;
 }
 
@@ -43,7 +45,7 @@ void ThrownFamiliar(C_ZakoObj& e, bool falls, double ringCount, double ringSpeed
     }
     if (e.age <= fire + 15) sparks(e);
     if (e.age == fire) SpawnConvergingRipple(30, &e.x, 3, &e.y);
-    if (e.age == fire + 30) Burst(e, ringCount, 0, ringSpeed);
+    if (e.age == fire + 30) Burst(e, ringCount, 0, ringSpeed, e.x);
     if (falls) e.vy += 0.1;
     if (BossGone()) e.alive = false;
 }
@@ -92,7 +94,7 @@ void Decoy(C_ZakoObj& e) {
     if (e.age <= fire + 15) AttributeSpark(e, 15, 7, 3);
     if (e.age == fire) SpawnConvergingRipple(30, &e.x, 3, &e.y);
     static constexpr int kRing[3] = {6, 12, 24};
-    if (e.age == fire + 30) Burst(e, difficulty >= 0 && difficulty <= 2 ? kRing[difficulty] : 0, 0, 3);
+    if (e.age == fire + 30) Burst(e, difficulty >= 0 && difficulty <= 2 ? kRing[difficulty] : 0, 0, 3, kCentred);
     if (BossGone()) e.alive = false;
 }
 
@@ -117,7 +119,7 @@ void Flower(C_ZakoObj& e) {
     if (e.age <= fire + 15) AttributeSpark(e, 15, 5, 2);
     if (e.age == fire) SpawnConvergingRipple(30, &e.x, 3, &e.y);
     static constexpr int kRing[3] = {6, 9, 18};
-    if (e.age == fire + 30) Burst(e, difficulty >= 0 && difficulty <= 2 ? kRing[difficulty] : 0, Aim(e), 3);
+    if (e.age == fire + 30) Burst(e, difficulty >= 0 && difficulty <= 2 ? kRing[difficulty] : 0, Aim(e), 3, kCentred);
     e.vy += 0.1;
     if (BossGone()) e.alive = false;
 }

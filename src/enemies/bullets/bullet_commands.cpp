@@ -1,6 +1,5 @@
 #include "bullet_commands.h"
 
-#include <cmath>
 #include <map>
 
 #include "app/platform/random.h"
@@ -12,11 +11,6 @@ namespace {
 std::map<int, CommandList>& Registry() {
     static std::map<int, CommandList> lists;
     return lists;
-}
-
-void SetHeading(C_ObjBase& o) {
-    o.vx = std::cos(o.angle * kDegToRad) * o.speed;
-    o.vy = std::sin(o.angle * kDegToRad) * o.speed;
 }
 
 // The fan of a spawn command, its operands resolved in this order.

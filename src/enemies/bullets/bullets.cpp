@@ -1,8 +1,7 @@
 #include "bullets.h"
 
-#include <cmath>
-
 #include "app/platform/draw.h"
+#include "app/platform/game_math.h"
 #include "world/object_helpers.h"
 #include "world/scoring.h"
 
@@ -14,11 +13,6 @@ constexpr double kAppearGrowth = 2;  // an appearing bullet starts three times i
 constexpr int kEraseFade = 5;        // alpha lost per frame while fading
 constexpr int kAbsorbFade = 10;      // and more while absorbed
 constexpr double kAbsorbGrowth = 0.05;
-
-void SetHeading(C_ObjBase& o) {
-    o.vx = std::cos(o.angle * kDegToRad) * o.speed;
-    o.vy = std::sin(o.angle * kDegToRad) * o.speed;
-}
 
 // Faint and large at first, it shrinks to its size.
 void Appear(C_BulletObj& b) {
@@ -40,8 +34,9 @@ void Steer(C_BulletObj& b) {
     b.speed += b.aux1;
     if (b.angle != b.steeredAngle) {
         b.steeredAngle = b.angle;
-        b.steeredCos = std::cos(b.angle * kDegToRad);
-        b.steeredSin = std::sin(b.angle * kDegToRad);
+        const gm::SineCosine u = SinCosDegrees(b.angle);
+        b.steeredCos = u.cos;
+        b.steeredSin = u.sin;
     }
     b.vx = b.steeredCos * b.speed;
     b.vy = b.steeredSin * b.speed;

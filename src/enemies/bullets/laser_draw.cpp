@@ -3,6 +3,7 @@
 #include "app/flicker.h"
 #include "app/image_table.h"
 #include "app/platform/draw.h"
+#include "app/platform/game_math.h"
 #include "app/platform/image.h"
 #include "laser_routines.h"
 #include "world/object_helpers.h"
@@ -26,17 +27,18 @@ void DrawSegment(C_LaserObj& s) {
 
 // The warning line fades out over the warning; the emitter sprite stays.
 void DrawHead(C_LaserObj& h) {
+    // Set first, or the line would take whatever brightness was drawn before it.
+    plat::SetBrightness(h.brightness, h.brightness, h.brightness);
     if (h.age <= h.warnFrames && h.warnFrames > 0) {
         const int alpha = (h.warnFrames - h.age) * (255 / h.warnFrames);
-        const double along = h.angle * kDegToRad;
+        const gm::SineCosine along = SinCosDegrees(h.angle);
         plat::SetBlendMode(plat::kBlendAlpha, alpha);
         const plat::Color colour = h.baseColor == 0 ? plat::GetColor(255, 255, 255) : plat::GetColor(0, 0, 0);
         plat::DrawLine(static_cast<int>(h.x), static_cast<int>(h.y),
-                       static_cast<int>(h.x + std::cos(along) * kWarningLength),
-                       static_cast<int>(h.y + std::sin(along) * kWarningLength), colour,
+                       static_cast<int>(h.x + along.cos * kWarningLength),
+                       static_cast<int>(h.y + along.sin * kWarningLength), colour,
                        static_cast<int>(20 * h.scale));
     }
-    plat::SetBrightness(h.brightness, h.brightness, h.brightness);
     plat::SetBlendMode(h.blendMode, h.blendParam);
     plat::DrawRotated(std::trunc(h.x), std::trunc(h.y), h.scale * flickerFactor + 0.5, h.angle * kDegToRad,
                       GetImageHandle(h.imageRow, h.animCell, h.color), true);

@@ -1,5 +1,4 @@
-#include <cmath>
-
+#include "app/platform/game_math.h"
 #include "app/sound.h"
 #include "laser_routines.h"
 #include "world/effects.h"
@@ -41,10 +40,7 @@ void RunHead(C_LaserObj& h) {
     h.angle = h.angleSource ? *h.angleSource + h.AngleOffset() : h.angle + h.AngleOffset();
 }
 
-void SteerAlongAngle(C_LaserObj& l) {
-    l.vx = std::cos(l.angle * kDegToRad) * l.speed;
-    l.vy = std::sin(l.angle * kDegToRad) * l.speed;
-}
+void SteerAlongAngle(C_LaserObj& l) { SetHeading(l); }
 
 // The part both curvy heads share once they have been steered.
 void FlyCurvy(C_LaserObj& h) {
@@ -78,9 +74,9 @@ void MoveFlyingSegment(C_LaserObj& s) {
 // Number `age` in the line from the head; with the age step of the update it
 // moves out by the whole burst, leaving room for the next one.
 void MoveStaticSegment(C_LaserObj& s) {
-    const double along = *s.angleSource * kDegToRad;
-    s.x = *s.anchorX + std::cos(along) * kSegmentSpacing * s.age;
-    s.y = *s.anchorY + std::sin(along) * kSegmentSpacing * s.age;
+    const gm::SineCosine along = SinCosDegrees(*s.angleSource);
+    s.x = *s.anchorX + along.cos * kSegmentSpacing * s.age;
+    s.y = *s.anchorY + along.sin * kSegmentSpacing * s.age;
     s.angle = *s.angleSource;
     if (IsOutsideField(s, 2) && s.age > s.graceFrames) s.alive = false;
     s.age += s.segmentsPerFrame - 1;

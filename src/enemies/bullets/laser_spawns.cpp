@@ -1,7 +1,6 @@
-#include <cmath>
-
 #include "app/image_table.h"
 #include "app/platform/draw.h"
+#include "app/platform/game_math.h"
 #include "app/sound.h"
 #include "laser_routines.h"
 #include "world/object_helpers.h"
@@ -110,8 +109,9 @@ int SpawnCurvyLaserFree(double x, double y, double angle, double speed, int colo
 int SpawnFlyingSegment(C_LaserObj& h) {
     C_LaserObj* s = SpawnLaserSegment(h);
     if (!s) return -1;
-    s->vx = std::cos(s->angle * kDegToRad) * kSegmentSpacing;
-    s->vy = std::sin(s->angle * kDegToRad) * kSegmentSpacing;
+    const gm::SineCosine u = SinCosDegrees(s->angle);
+    s->vx = u.cos * kSegmentSpacing;
+    s->vy = u.sin * kSegmentSpacing;
     s->age = 1;
     s->gaugeValue = kSegmentGauge;
     s->absorbable = true;

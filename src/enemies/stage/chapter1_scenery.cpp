@@ -1,7 +1,6 @@
 // Chapter 1's scenery and camera: the forest and clouds under a dome, the
 // cloud tunnel, the rolling camera of the spiral, the warning and the boss.
-#include <cmath>
-
+#include "app/platform/game_math.h"
 #include "app/platform/sound.h"
 #include "app/sound.h"
 #include "chapter1.h"
@@ -164,8 +163,8 @@ void Chapter1Scenery(StageState& s) {
             break;
     }
     if (s.frame >= kRollStart && s.frame <= kRollEnd) {
-        SetCameraUp(static_cast<float>(std::sin(s.rollAngle * kDegToRad)), 0,
-                    static_cast<float>(std::cos(s.rollAngle * kDegToRad)));
+        const gm::SineCosine roll = SinCosDegrees(s.rollAngle);
+        SetCameraUp(static_cast<float>(roll.sin), 0, static_cast<float>(roll.cos));
         s.rollAngle += 0.6;
     }
 }

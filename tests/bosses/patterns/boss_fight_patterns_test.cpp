@@ -1,4 +1,8 @@
+#include <cmath>
+
+#include "app/platform/headless/sound_log.h"
 #include "app/platform/random.h"
+#include "app/sound.h"
 #include "bosses/boss_link.h"
 #include "bosses/patterns/pattern_catalogue.h"
 #include "pattern_fixture.h"
@@ -116,6 +120,32 @@ TEST_F(BossEnemyTest, FlowerTouchedByThePlayerBurstsAimedThirtyFramesLater) {
         ASSERT_GE(touched, 0);
         EXPECT_EQ(e.age, touched + 31);
         EXPECT_EQ(Bullets(), c.ring);
+    }
+}
+
+TEST_F(BossEnemyTest, DecoysAndFlowersBurstWithACentredSoundAndFamiliarsWhereTheyAre) {
+    LoadSounds();
+    struct Case {
+        int pattern;
+        bool centred;
+    };
+    for (const Case c : {Case{13, true}, Case{18, true}, Case{17, false}}) {
+        SCOPED_TRACE(c.pattern);
+        EmptyEnemies();
+        player.x = 250;
+        player.y = 200;
+        EnemyParams p = Params(c.pattern, 0, 250, 50);
+        p.patternParam = c.pattern == 17 ? 8 : 0;  // the familiar's ring, or the decoy's spot far right
+        p.speed = 0;
+        C_ZakoObj& e = Spawn(p);
+        plat::headless::ClearSoundLog();
+        AgeAtEnd(e);
+        SoundStep();
+        ASSERT_FALSE(e.alive);
+        const auto pans = plat::headless::SoundCalls("pan");
+        ASSERT_EQ(pans.size(), 1u);
+        EXPECT_NE(std::trunc(e.x), 400);
+        EXPECT_EQ(pans[0].value, c.centred ? 0 : 10 * static_cast<long>(e.x) - 4000);
     }
 }
 

@@ -137,6 +137,26 @@ TEST_F(CatalogueTest, FiringWindowsFollowTheirTimetables) {
     }
 }
 
+TEST_F(CatalogueTest, AlignerLeavesStraightUpAtGraceWhateverItsVolleyTiming) {
+    struct Case {
+        int patternParam, grace;
+    };
+    // 630 and 631 fall between volleys of mode 0, 300 on one.
+    for (const Case c : {Case{0, 630}, Case{0, 631}, Case{0, 300}, Case{1, 630}}) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.patternParam << " grace " << c.grace);
+        EnemyParams p = Fresh(1, 42, 300, 200);
+        p.patternParam = c.patternParam;
+        p.speed = 3;
+        p.grace = c.grace;
+        C_ZakoObj& e = Spawn(p);
+        while (e.age < c.grace) e.Update();
+        EXPECT_EQ(e.vy, 0);
+        e.Update();  // the grace frame
+        EXPECT_NEAR(e.vx, 0, 1e-3);
+        EXPECT_NEAR(e.vy, -5, 1e-6);
+    }
+}
+
 TEST_F(CatalogueTest, EllipseOrbiterAlternatesTheAttributeOfItsBalls) {
     C_ZakoObj& orbiter = Led(1, 39, 90, 3);
     const std::vector<int> ages = FiringAges(orbiter, 106);
@@ -328,13 +348,25 @@ TEST_F(CatalogueTest, ShieldKeepsCirclingWhereItsLeaderFell) {
     C_ZakoObj& leader = StillLeader();
     C_ZakoObj& shield = Follower(p, leader);
     shield.Update();
-    // Placed on the circle, then carried one step by its spawn velocity (3, 0).
-    EXPECT_NEAR(shield.x, 443, 1e-9);
+    // On the circle: its speed turns it and does not carry it off.
+    EXPECT_NEAR(shield.x, 440, 1e-9);
     leader.x = 300;
     leader.alive = false;  // gone from here on
     for (int i = 0; i < 30; ++i) shield.Update();
     EXPECT_TRUE(shield.alive);
-    EXPECT_NEAR(std::hypot(shield.x - 403, shield.y - 200), 40, 1e-9);
+    EXPECT_NEAR(std::hypot(shield.x - 400, shield.y - 200), 40, 1e-9);
+}
+
+TEST_F(CatalogueTest, SpiralWheelStaysOnItsEllipseRoundTheCentre) {
+    EnemyParams p = Fresh(0, 84, 400, 100);
+    p.speed = 3;  // degrees per frame
+    p.angle = 0;
+    C_ZakoObj& wheel = Spawn(p);
+    for (int i = 0; i < 200; ++i) {
+        wheel.Update();
+        const double r = wheel.patternReal;
+        ASSERT_NEAR(std::hypot((wheel.x - 400) / r, (wheel.y - 300) / (1.2 * r)), 1, 1e-9) << "age " << wheel.age;
+    }
 }
 
 TEST_F(CatalogueTest, WheelChildrenOrbitAndAreFlungWhenTheWheelGoes) {

@@ -59,6 +59,7 @@ TEST_F(LaserTest, WarningLineFadesOverTheWarningOnly) {
     const int h = SpawnLaserHead(false, 400, 100, 0, 1.0, 1, 180);
     SetLaserWarning(h, 60, false);
     C_LaserObj& head = Laser(h);
+    head.brightness = 120;
     struct Case {
         int age;
         bool line;
@@ -67,6 +68,7 @@ TEST_F(LaserTest, WarningLineFadesOverTheWarningOnly) {
     for (const Case c : {Case{0, true, 60 * 4}, Case{59, true, 4}, Case{60, true, 0}, Case{61, false, 0}}) {
         head.age = c.age;
         plat::headless::ClearDrawLog();
+        plat::SetBrightness(30, 40, 50);  // whatever was drawn before it
         head.Draw();
         const auto& log = plat::headless::DrawLog();
         const bool line = !log.empty() && log.front().op == "line";
@@ -76,6 +78,7 @@ TEST_F(LaserTest, WarningLineFadesOverTheWarningOnly) {
         EXPECT_EQ(log.front().x2, 1400);
         EXPECT_EQ(log.front().color, 0u);  // black for the black attribute
         EXPECT_EQ(log.front().thickness, 20);
+        EXPECT_EQ(log.front().brightness, plat::GetColor(120, 120, 120));
     }
 }
 

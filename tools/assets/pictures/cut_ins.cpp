@@ -1,5 +1,5 @@
-// The three cut-in portraits, each with a white and a black cell: the
-// heroine Fennika, and the boss Nocra calm and in earnest.
+// The cut-in portraits, each with a white and a black cell: the heroine
+// Fennika, the boss Nocra calm and in earnest, and the two mid-bosses.
 #include "pictures/cast.h"
 #include "pictures/families.h"
 #include "pictures/portrait.h"
@@ -32,6 +32,21 @@ PortraitStyle Nocra(int attribute, bool earnest) {
     return s;
 }
 
+// The mid-bosses are fairies of the larger kind: the fan-caster wears twin
+// tails and smiles, the stream-caster wears her hair long, fair and stern.
+PortraitStyle MidBoss(int attribute, bool stern) {
+    PortraitStyle s = PortraitOf(FairyLook(attribute, true));
+    s.twinTails = !stern;
+    s.tilt = stern ? 0.05 : -0.04;
+    if (stern) {
+        s.hair = Hex(0xf4e2a0);
+        s.hairShade = Hex(0xc0a060);
+        s.eyeOpen = 0.82;
+        s.smile = false;
+    }
+    return s;
+}
+
 void WritePortraitPair(PictureWriter& out, const std::string& file, const std::function<PortraitStyle(int)>& style) {
     const Grid grid{2, 1, 300, 500};
     Canvas sheet(grid.Width(), grid.Height());
@@ -45,6 +60,8 @@ void DrawCutInPictures(PictureWriter& out) {
     WritePortraitPair(out, "img/CutIn/CutIn_Fennika.png", [](int a) { return PortraitOf(FennikaLook(a)); });
     WritePortraitPair(out, "img/CutIn/CutIn_Nocra02.png", [](int a) { return Nocra(a, false); });
     WritePortraitPair(out, "img/CutIn/CutIn_Nocra03.png", [](int a) { return Nocra(a, true); });
+    WritePortraitPair(out, "img/CutIn/CutIn_Yousei01.png", [](int a) { return MidBoss(a, false); });
+    WritePortraitPair(out, "img/CutIn/CutIn_Yousei02.png", [](int a) { return MidBoss(a, true); });
 }
 
 }  // namespace assets::pictures

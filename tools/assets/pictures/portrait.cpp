@@ -99,6 +99,37 @@ void BackHair(cairo_t* cr, const PortraitStyle& s) {
     Outline(cr);
 }
 
+void TwinTails(cairo_t* cr, const PortraitStyle& s) {
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_save(cr);
+        cairo_translate(cr, 150 + side * 62, 92);
+        cairo_scale(cr, side, 1);
+        cairo_move_to(cr, 0, 0);
+        cairo_curve_to(cr, 40, -14, 74, 30, 78, 110);
+        cairo_curve_to(cr, 82, 200, 66, 290, 84, 360);
+        cairo_curve_to(cr, 48, 320, 30, 240, 34, 170);
+        cairo_curve_to(cr, 36, 110, 22, 50, 0, 24);
+        cairo_close_path(cr);
+        VerticalShade(cr, 0, 360, s.hair, s.hairShade);
+        Outline(cr);
+        // A strand line down each tail.
+        cairo_move_to(cr, 20, 20);
+        cairo_curve_to(cr, 52, 60, 58, 170, 62, 280);
+        SetColour(cr, s.hairShade.Mix(kInkLine, 0.3));
+        cairo_set_line_width(cr, 1.4);
+        cairo_stroke(cr);
+        // The tie: a ribbon in the trim colour.
+        cairo_move_to(cr, 4, 8);
+        cairo_curve_to(cr, 20, -22, 40, -20, 34, 2);
+        cairo_curve_to(cr, 30, 18, 14, 20, 4, 8);
+        cairo_close_path(cr);
+        SetColour(cr, s.trim);
+        cairo_fill_preserve(cr);
+        Outline(cr, 1.4);
+        cairo_restore(cr);
+    }
+}
+
 void Body(cairo_t* cr, const PortraitStyle& s) {
     // Neck.
     cairo_move_to(cr, 134, 200);
@@ -398,6 +429,7 @@ void DrawPortrait(cairo_t* cr, const PortraitStyle& s) {
     cairo_translate(cr, 150, 240);
     cairo_rotate(cr, s.tilt);
     cairo_translate(cr, -150, -240);
+    if (s.twinTails) TwinTails(cr, s);
     BackHair(cr, s);
     cairo_restore(cr);
     Body(cr, s);

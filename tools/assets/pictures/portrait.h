@@ -11,6 +11,7 @@ struct PortraitStyle {
     Rgba outfit, outfitShade, trim;
     Rgba wing, aura;
     bool witch = false;    // hat and high-collared cloak instead of wings
+    bool twinTails = false;  // two tails tied high, swinging out past the shoulders
     double eyeOpen = 1.0;  // below 1 narrows the eyes
     bool smile = true;
     bool orb = false;  // a light held beside her

@@ -21,6 +21,7 @@ struct DrawCall {
     bool filled = false;
     std::string text;  // texts as UTF-8
     int blendMode = 0, blendParam = 255;
+    std::uint32_t brightness = 0xffffff;  // at the time, packed as GetColor packs
     int target = 0;    // draw target at the time
     int triangles = 0; // of a model, after culling and clipping
 };

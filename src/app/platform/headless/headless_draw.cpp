@@ -20,6 +20,7 @@ void Record(DrawCall call) {
     if (s.quiet) return;
     call.blendMode = s.blendMode;
     call.blendParam = s.blendParam;
+    call.brightness = s.brightness;
     call.target = s.target;
     s.log.push_back(std::move(call));
 }
@@ -126,7 +127,7 @@ void SetBlendMode(int mode, int param) {
     Headless().blendParam = std::clamp(param, 0, 255);
 }
 
-void SetBrightness(int, int, int) {}
+void SetBrightness(int r, int g, int b) { Headless().brightness = GetColor(r, g, b); }
 
 void DrawBox(int x1, int y1, int x2, int y2, Color color, bool filled) {
     RecordShape("box", x1, y1, x2, y2, color, filled);

@@ -24,6 +24,7 @@ struct State {
     long long sleptMs = 0;
     int target = -2;
     int blendMode = 0, blendParam = 255;
+    std::uint32_t brightness = 0xffffff;
     bool windowed = false;
     bool initialised = false;
     bool quitRequested = false;

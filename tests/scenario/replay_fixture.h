@@ -1,0 +1,251 @@
+#pragma once
+// Games played from the menus with scripted keys and saved through the
+// dialogs that follow a game, with the state digests logged while playing;
+// the replay tool's verification of a saved file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "app/platform/headless/scripted_input.h"
+#include "app/platform/random.h"
+#include "scenes/boot_scenes.h"
+#include "scenes/game_end_dialogs.h"
+#include "scenes/replay_scenes.h"
+#include "scenes/menu_fixture.h"
+#include "world/play_state.h"
+#include "world/replay_file.h"
+#include "world/state_digest.h"
+
+// Stage frame from which the keys are held.
+struct KeyStep {
+    int frame;
+    std::vector<int> keys;
+};
+
+struct ScriptedGame {
+    const char* what;
+    int difficulty, lives;
+    std::vector<KeyStep> steps;
+    int pauseAt;  // stage frame at which the viewer pauses for a while, -1 never
+    int slot;
+    int seed = -1;  // of the shared generator when the game starts, -1 as it stands
+};
+
+inline constexpr int kCutFrames = 3000;  // a game that has not ended by then is saved there
+inline constexpr int kSwitchKey = 46;    // C
+
+// The game's first step, at frame 0, holds the shot (which is also decide).
+inline bool HoldsShotAtEntry(const ScriptedGame& game) {
+    return !game.steps.empty() && game.steps[0].frame == 0 &&
+           std::count(game.steps[0].keys.begin(), game.steps[0].keys.end(), key::kZ) > 0;
+}
+
+inline constexpr int kBackwardShotKey = 30;  // A
+
+// Keys held at random, changing every few frames, on a random difficulty
+// (0..2) and a random number of lives (0..2), with a pause three times in four.
+inline ScriptedGame RandomGame(std::mt19937& random, int number) {
+    auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    const int keys[] = {key::kUp, key::kDown, key::kLeft, key::kRight, key::kZ, kBackwardShotKey,
+                        key::kX,  kSwitchKey, key::kLShift};
+    ScriptedGame game{"random", below(3), below(3), {}, below(4) == 0 ? -1 : 30 + below(1500), number % 10,
+                      below(1 << 30)};
+    for (int frame = 0; frame < kCutFrames; frame += 5 + below(90)) {
+        KeyStep step{frame, {}};
+        for (const int key : keys)
+            if (below(3) == 0) step.keys.push_back(key);
+        game.steps.push_back(step);
+    }
+    return game;
+}
+
+struct Recorded {
+    bool ended = false;
+    int lastFrame = 0;
+    std::int64_t total = 0;
+    ReplayHeader header{};
+    std::vector<std::string> digests;
+};
+
+struct Outcome {
+    int status = -1;
+    std::vector<std::string> digests;
+    std::string totalLine;
+};
+
+// The tool's digest lines, its total line and its exit status.
+inline Outcome RunVerify(const std::string& file, int maxFrames) {
+    const std::string command = std::string(ZELTAVO_REPLAY_TOOL) + " verify " + file + " --digest --data " +
+                                ZELTAVO_TEST_DATA_DIR + " --max-frames " + std::to_string(maxFrames) + " 2>/dev/null";
+    Outcome out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char line[256];
+    while (std::fgets(line, sizeof line, pipe)) {
+        std::string text(line);
+        if (!text.empty() && text.back() == '\n') text.pop_back();
+        if (text.find(" digest ") != std::string::npos) out.digests.push_back(text);
+        if (text.rfind("total ", 0) == 0) out.totalLine = text;
+    }
+    const int status = pclose(pipe);
+    out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return out;
+}
+
+class ReplayScenario : public MenuTest {
+protected:
+    void HoldKeys(const std::vector<int>& keys, bool down) {
+        for (const int key : keys) plat::headless::SetKeyDown(key, down);
+    }
+    void KeysForFrame(const ScriptedGame& game) {
+        const std::vector<int>* held = nullptr;
+        for (const KeyStep& step : game.steps)
+            if (step.frame <= frameCounter) held = &step.keys;
+        for (const KeyStep& step : game.steps) HoldKeys(step.keys, false);
+        if (held) HoldKeys(*held, true);
+    }
+    void ToTitle() {
+        ScheduleTransition(kTransitionTitle, 0, 1, -1);
+        for (int i = 0; i < 200 && (gameInProgress || !Current<C_Title>() || pendingTransition.code != 0 ||
+                                    menuSystem.next != menuSystem.current);
+             ++i)
+            Frames(1);
+        ASSERT_NE(Current<C_Title>(), nullptr);
+        ASSERT_FALSE(gameInProgress);
+    }
+    // Title → main menu → "■本編" with the game's difficulty and lives → start.
+    void StartFromTheMenus(const ScriptedGame& game) {
+        Press(key::kZ);
+        ASSERT_NE(Current<C_Menu>(), nullptr);
+        Frames(30);
+        Press(key::kZ);
+        ASSERT_NE(Current<C_Game>(), nullptr);
+        for (int d = startChoices.gameDifficulty; d != game.difficulty; d += d < game.difficulty ? 1 : -1)
+            Press(d < game.difficulty ? key::kRight : key::kLeft);
+        Press(key::kDown);
+        for (int l = startChoices.gameLives; l != game.lives; l += l < game.lives ? 1 : -1)
+            Press(l < game.lives ? key::kRight : key::kLeft);
+        Press(key::kUp);
+        // Decide is also the forward shot: a game whose first step holds
+        // it keeps it held from the press on, into the stage's frame 0.
+        const bool shotAtEntry = HoldsShotAtEntry(game);
+        if (game.seed >= 0) plat::SeedRandom(static_cast<std::uint32_t>(game.seed));
+        plat::headless::SetKeyDown(key::kZ, true);
+        Frames(1);
+        plat::headless::SetKeyDown(key::kZ, shotAtEntry);
+        ASSERT_EQ(pendingTransition.code, kTransitionStartMain);
+        for (int i = 0; i < 200 && !gameInProgress; ++i) Frames(1);
+        ASSERT_TRUE(gameInProgress);
+        ASSERT_FALSE(replayPlayback);
+    }
+    // Pause over the frozen game, press the switch key during it and keep it
+    // held into the resumed game, then resume with the pause key.
+    void PauseAWhile() {
+        Press(key::kEsc);
+        ASSERT_EQ(menuSystem.overlayState, kOverlayPause);
+        Frames(20);
+        plat::headless::SetKeyDown(kSwitchKey, true);
+        Frames(10);
+        Press(key::kEsc);
+        for (int i = 0; i < 60 && menuSystem.overlayState != kOverlayNone; ++i) Frames(1);
+        ASSERT_EQ(menuSystem.overlayState, kOverlayNone);
+    }
+
+    Recorded Record(const ScriptedGame& game) {
+        Recorded r;
+        ToTitle();
+        StartFromTheMenus(game);
+        DigestTrail trail;
+        bool paused = false;
+        while (gameInProgress && frameCounter < kCutFrames) {
+            // A pause only in play: not over the dialog of a game that has ended.
+            if (!paused && frameCounter == game.pauseAt && menuSystem.overlayState == kOverlayNone) {
+                paused = true;
+                PauseAWhile();
+                continue;
+            }
+            KeysForFrame(game);
+            if (game.pauseAt >= 0 && paused && frameCounter < game.pauseAt + 30)
+                plat::headless::SetKeyDown(kSwitchKey, true);
+            r.lastFrame = frameCounter;
+            Frames(1);
+            const std::string line = trail.AfterFrame();
+            if (!line.empty()) r.digests.push_back(line);
+        }
+        plat::headless::ReleaseAllInput();
+        r.ended = !gameInProgress;
+        // A game cut short ends here as a game over ends it, so that the
+        // same dialogs follow and its header holds its stage's record.
+        if (!r.ended) menuSystem.RequestResult(kResultToContinue);
+        r.total = TotalScore();
+        SaveThroughTheDialogs(game.slot);
+        LoadReplayHeader(r.header, game.slot);
+        return r;
+    }
+
+    template <class Scene>
+    void WaitFor(int frames) {
+        for (int i = 0; i < frames && !Current<Scene>(); ++i) Frames(1);
+        ASSERT_NE(Current<Scene>(), nullptr);
+    }
+    void SelectRow(int slot) {
+        ASSERT_EQ(replayPage, 0);
+        for (int i = 0; i < 10 && replayRow != slot; ++i) Press(replayRow < slot ? key::kDown : key::kUp);
+        ASSERT_EQ(replayRow, slot);
+    }
+    // The result, then the continue dialog's "記憶終了" (or the chapter's save
+    // question), the browser in save mode, decide on the slot, back.
+    void SaveThroughTheDialogs(int slot) {
+        WaitFor<C_Result>(300);
+        Frames(60);  // fully faded in
+        Press(key::kZ);
+        for (int i = 0; i < 200 && !Current<C_Continue>() && !Current<C_SaveAsk>(); ++i) Frames(1);
+        const bool chapterEnd = Current<C_SaveAsk>() != nullptr;
+        ASSERT_TRUE(chapterEnd || Current<C_Continue>());
+        Frames(20);
+        if (!chapterEnd) PressEach({key::kDown, key::kDown});
+        Press(key::kZ);
+        WaitFor<C_Replay>(60);
+        SelectRow(slot);
+        Press(key::kZ);
+        ASSERT_TRUE(std::filesystem::exists(ReplaySlotPath(slot)));
+        Press(key::kX);
+    }
+    // Title → main menu → "■考察" → the slot → its details → watch.
+    void StartFromTheBrowser(int slot) {
+        ToTitle();
+        Press(key::kZ);
+        WaitFor<C_Menu>(30);
+        Frames(30);
+        PressEach({key::kLeft, key::kLeft, key::kZ});
+        WaitFor<C_Replay>(60);
+        SelectRow(slot);
+        Press(key::kZ);
+        WaitFor<C_ReplayCheck>(60);
+        Frames(20);
+        Press(key::kZ);
+        ASSERT_EQ(pendingTransition.code, kTransitionStartMain);
+    }
+
+    std::vector<std::string> PlayBackInTheLoop(const Recorded& r, int slot, std::int64_t& total) {
+        StartFromTheBrowser(slot);
+        if (HasFatalFailure()) return {};
+        for (int i = 0; i < 200 && !gameInProgress; ++i) Frames(1);
+        EXPECT_TRUE(replayPlayback);
+        DigestTrail trail;
+        std::vector<std::string> digests;
+        while (gameInProgress && (r.ended || frameCounter <= r.lastFrame)) {
+            Frames(1);
+            const std::string line = trail.AfterFrame();
+            if (!line.empty()) digests.push_back(line);
+        }
+        total = TotalScore();
+        return digests;
+    }
+};
