@@ -114,15 +114,6 @@ public:
     bool TestEnemiesAgainst(const C_ObjBase& object, int damage, int kind);
     // Adds the enemies a release may aim at, in pool order.
     void CollectEnemyTargets(TargetList& targets);
-
-private:
-    // Every shot tests the pool, mostly empty: the scans visit only slots
-    // marked here, in slot order. A spawn marks its slot; a scan unmarks a
-    // slot it finds dead. Slots marked during a scan ahead of it are reached.
-    template <typename Visit>
-    void ForEachAlive(Visit visit);
-    static constexpr int kWords = (kEnemyCapacity + 63) / 64;
-    std::uint64_t maybeAlive_[kWords] = {};
 };
 
 extern C_Zako zakoPool;

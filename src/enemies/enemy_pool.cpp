@@ -63,7 +63,7 @@ int C_Zako::SpawnEnemy(const EnemyParams& p) {
     const int slot = FindFreeSlot();
     if (slot == -1) return -1;
     C_ZakoObj& e = slots[slot];
-    maybeAlive_[slot / 64] |= std::uint64_t{1} << (slot % 64);
+    MarkSpawned(slot);
     SetupObject(e, slot, p.kind, p.colour, 255, 1, p.x, p.y, p.angle, p.speed, 1.0);
     const EnemyKind row = KindRow(p.kind);
     e.animSet = p.kind > 0 && p.kind < kAnimSets ? &animSets[p.kind] : nullptr;
@@ -100,23 +100,6 @@ int C_Zako::SpawnEnemy(const EnemyParams& p) {
     e.quadrant = QuadrantOf(p.x, p.y);
     RegisterProcess(&e);
     return slot;
-}
-
-template <typename Visit>
-void C_Zako::ForEachAlive(Visit visit) {
-    for (int w = 0; w < kWords; ++w) {
-        for (int b = 0; b < 64;) {
-            const std::uint64_t ahead = maybeAlive_[w] >> b;  // read anew: a visit may spawn
-            if (ahead == 0) break;
-            b += __builtin_ctzll(ahead);
-            const int slot = 64 * w + b;
-            if (slots[slot].alive)
-                visit(slots[slot]);
-            else
-                maybeAlive_[w] &= ~(std::uint64_t{1} << b);
-            ++b;
-        }
-    }
 }
 
 bool C_Zako::TestEnemiesAgainst(const C_ObjBase& object, int damage, int kind) {
