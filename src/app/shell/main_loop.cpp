@@ -16,15 +16,19 @@
 #include "world/stage_event.h"
 
 void DrawPlayField() {
-    // The HUD keeps nothing but its own looks: unseen frames (a replay being
-    // checked) go without its text formatting. Objects and events still draw.
-    const bool shown = plat::FramesShown();
-    if (shown) DrawHudBack();
+    // The objects and the HUD keep nothing but their looks when they draw:
+    // unseen frames (a replay being checked) leave them out. The running
+    // event still draws, for its drawing keeps its own time.
+    if (!plat::FramesShown()) {
+        if (currentEvent) currentEvent->Draw();
+        return;
+    }
+    DrawHudBack();
     plat::SetBlendMode(plat::kBlendAlpha, 255);
     plat::DrawBox(188, 18, 612, 582, plat::GetColor(255, 255, 255), true);
     DrawAllProcesses();  // clipped to the field inside
     if (currentEvent) currentEvent->Draw();
-    if (shown) DrawHud();
+    DrawHud();
 }
 
 namespace {
