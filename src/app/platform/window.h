@@ -15,5 +15,8 @@ int Init();  // 0 on success, -1 on failure (the reason is logged)
 void End();
 // Handles pending window messages; nonzero once the system asked us to quit.
 int ProcessMessages();
+// False where no frame is ever shown (a quiet headless run): drawing that only
+// makes pictures, and keeps no state of the game, may then be left out.
+bool FramesShown();
 
 }  // namespace plat
