@@ -1,7 +1,7 @@
 // One full frame of enemy fire through the SDL backend: 2000 bullets in
 // volleys of several types and 1500 laser pieces (thirty beams), drawn and
-// presented. Needs a display (Xvfb will do). Geometry submissions are
-// counted by wrapping SDL_RenderGeometry at link time. The reference frame of
+// presented. Needs a display (Xvfb will do). Geometry submissions and the
+// pixels they cover are counted. The reference frame of
 // 6000 rotated 32×32 sprites, one call each, puts the figure in proportion
 // to how busy the machine is.
 #include <SDL.h>
@@ -16,25 +16,13 @@
 #include "app/platform/random.h"
 #include "app/platform/window.h"
 #include "common/temp_folder.h"
+#include "geometry_counter.h"
 #include "enemies/bullets/bullet_spawns.h"
 #include "enemies/bullets/bullets.h"
 #include "enemies/bullets/laser_routines.h"
 #include "enemies/bullets/lasers.h"
 #include "world/object_helpers.h"
 #include "world/process_list.h"
-
-namespace {
-
-long long submissions = 0;
-
-}  // namespace
-
-extern "C" int __real_SDL_RenderGeometry(SDL_Renderer*, SDL_Texture*, const SDL_Vertex*, int, const int*, int);
-extern "C" int __wrap_SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices,
-                                         int vertexCount, const int* indices, int indexCount) {
-    ++submissions;
-    return __real_SDL_RenderGeometry(renderer, texture, vertices, vertexCount, indices, indexCount);
-}
 
 namespace {
 
@@ -97,7 +85,7 @@ void BM_DrawEnemyFireFrame(benchmark::State& state) {
     plat::SeedRandom(3);
     FillBullets();
     FillLasers();
-    submissions = 0;
+    geometryCount = {};
     for (auto _ : state) {
         plat::SetBlendMode(plat::kBlendAlpha, 255);
         plat::DrawBox(188, 18, 612, 582, plat::GetColor(255, 255, 255), true);
@@ -108,7 +96,8 @@ void BM_DrawEnemyFireFrame(benchmark::State& state) {
     const double frames = static_cast<double>(state.iterations());
     state.counters["bullets"] = LiveBullets();
     state.counters["laser_pieces"] = LiveLasers();
-    state.counters["submissions_per_frame"] = static_cast<double>(submissions) / frames;
+    state.counters["submissions_per_frame"] = static_cast<double>(geometryCount.submissions) / frames;
+    state.counters["kpixels_per_frame"] = geometryCount.pixels / 1000 / frames;
     ClearAllProcesses();
     plat::End();
 }
@@ -131,13 +120,14 @@ void BM_DrawReferenceSprites(benchmark::State& state) {
         angle[i] = plat::Random(359) * kDegToRad;
     }
     plat::SetBlendMode(plat::kBlendAlpha, 255);
-    submissions = 0;
+    geometryCount = {};
     for (auto _ : state) {
         for (int i = 0; i < kSprites; ++i) plat::DrawRotated(x[i], y[i], 1.0, angle[i], handles[i % 2], true);
         plat::Flip();
         plat::ClearScreen();
     }
-    state.counters["submissions_per_frame"] = static_cast<double>(submissions) / state.iterations();
+    state.counters["submissions_per_frame"] = static_cast<double>(geometryCount.submissions) / state.iterations();
+    state.counters["kpixels_per_frame"] = geometryCount.pixels / 1000 / state.iterations();
     plat::End();
 }
 BENCHMARK(BM_DrawReferenceSprites)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);

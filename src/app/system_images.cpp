@@ -50,21 +50,26 @@ constexpr SystemImageFile kFiles[] = {
 // An empty vector is a row that was never loaded.
 std::vector<int> table[kSystemImageRows];
 
+void LoadRow(const SystemImageFile& file) {
+    std::vector<int>& handles = table[file.row];
+    for (int handle : handles) plat::DeleteHandle(handle);
+    handles.assign(file.cells, -1);
+    if (file.cells == 1)
+        handles[0] = plat::LoadImage(file.path);
+    else
+        plat::LoadDividedImage(file.path, file.cells, file.columns, file.rows, file.cellW, file.cellH,
+                               handles.data());
+}
+
 }  // namespace
 
 void LoadSystemImages() {
     ForgetMissingPictures(PictureTable::kSystem);
-    for (const SystemImageFile& file : kFiles) {
-        std::vector<int>& handles = table[file.row];
-        for (int handle : handles) plat::DeleteHandle(handle);
-        handles.assign(file.cells, -1);
-        if (file.cells == 1)
-            handles[0] = plat::LoadImage(file.path);
-        else
-            plat::LoadDividedImage(file.path, file.cells, file.columns, file.rows, file.cellW,
-                                   file.cellH, handles.data());
-    }
+    for (const SystemImageFile& file : kFiles) LoadRow(file);
 }
+
+static_assert(kFiles[0].row == 0, "the splash comes first");
+void LoadSplashImage() { LoadRow(kFiles[0]); }
 
 int GetSystemImageHandle(int row, int cell) {
     if (row < 0 || row >= kSystemImageRows || table[row].empty()) {

@@ -5,6 +5,8 @@ constexpr int kSystemImageRows = 65;  // the last two: the mid-bosses' portraits
 
 // (Re)loads every row; rows without a file stay empty.
 void LoadSystemImages();
+// Row 0 alone, the boot splash, so that it can show while the rest loads.
+void LoadSplashImage();
 // The handle of one cell; 0 (draws nothing, logged once) for an empty row or
 // a cell outside the row.
 int GetSystemImageHandle(int row, int cell);

@@ -63,6 +63,7 @@ int C_Zako::SpawnEnemy(const EnemyParams& p) {
     const int slot = FindFreeSlot();
     if (slot == -1) return -1;
     C_ZakoObj& e = slots[slot];
+    MarkSpawned(slot);
     SetupObject(e, slot, p.kind, p.colour, 255, 1, p.x, p.y, p.angle, p.speed, 1.0);
     const EnemyKind row = KindRow(p.kind);
     e.animSet = p.kind > 0 && p.kind < kAnimSets ? &animSets[p.kind] : nullptr;
@@ -103,16 +104,17 @@ int C_Zako::SpawnEnemy(const EnemyParams& p) {
 
 bool C_Zako::TestEnemiesAgainst(const C_ObjBase& object, int damage, int kind) {
     bool touched = false;
-    for (C_ZakoObj& e : slots) {
-        if (!e.alive || e.intangible || e.hitW == 0) continue;
-        if (!HitTest(e.x, e.y, e.Hit(), object.x, object.y, object.Hit())) continue;
+    ForEachAlive([&](C_ZakoObj& e) {
+        if (e.intangible || e.hitW == 0) return;
+        if (!HitTest(e.x, e.y, e.Hit(), object.x, object.y, object.Hit())) return;
         if (damage != 0) e.Damage(damage, object.baseColor, kind);
         touched = true;
-    }
+    });
     return touched;
 }
 
 void C_Zako::CollectEnemyTargets(TargetList& targets) {
-    for (C_ZakoObj& e : slots)
-        if (e.alive && e.life > 0 && !e.intangible && !e.notTarget) targets.Add(&e);
+    ForEachAlive([&](C_ZakoObj& e) {
+        if (e.life > 0 && !e.intangible && !e.notTarget) targets.Add(&e);
+    });
 }

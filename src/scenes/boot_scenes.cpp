@@ -11,8 +11,8 @@
 #include "name_scenes.h"
 
 void C_WeakUp::Update() {
-    if (counter <= 50 && opacity_ < 250) opacity_ += 5;
-    if (counter >= 150 && counter <= 250 && opacity_ > 0) opacity_ -= 5;
+    if (counter <= 50 && opacity_ < 250) opacity_ += kFadeStep;
+    if (counter >= 150 && counter <= 250 && opacity_ > 0) opacity_ -= kFadeStep;
     if (counter == 300) {
         if (systemData->progress != 0)
             changer->ChangeScene(new C_Title(changer), 400, 300, 1.0, 255, 1);
@@ -24,8 +24,12 @@ void C_WeakUp::Update() {
     ++counter;
 }
 
-void C_WeakUp::Draw() {
-    plat::SetBlendMode(plat::kBlendAlpha, opacity_);
+void C_WeakUp::Draw() { DrawAt(opacity_); }
+
+void C_WeakUp::DrawFirstLook() { DrawAt(kFadeStep); }
+
+void C_WeakUp::DrawAt(int opacity) {
+    plat::SetBlendMode(plat::kBlendAlpha, opacity);
     plat::DrawImage(0, 0, GetSystemImageHandle(0, 0), false);
 }
 

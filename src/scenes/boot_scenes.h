@@ -9,8 +9,13 @@ public:
     using C_BaseScene::C_BaseScene;
     void Update() override;
     void Draw() override;
+    // The picture as the first frame shows it, drawn before the scene runs:
+    // it stands on the screen while the game loads.
+    static void DrawFirstLook();
 
 private:
+    static constexpr int kFadeStep = 5;
+    static void DrawAt(int opacity);
     int opacity_ = 0;
 };
 

@@ -3,6 +3,7 @@
 // allocated with the program and never grown. A slot is free while its object
 // is dead.
 #include <array>
+#include <cstdint>
 #include <type_traits>
 
 template <typename T, int N>
@@ -37,10 +38,37 @@ public:
             return slots[i].alive;
     }
 
+    // Scans that look only at live objects visit the slots spawns have
+    // marked, in slot order; a slot found dead is unmarked. A slot marked
+    // during a scan, ahead of it, is still reached. Every spawn that makes a
+    // slot alive marks it first.
+    void MarkSpawned(int slot) { maybeAlive_[slot / 64] |= std::uint64_t{1} << (slot % 64); }
+    template <typename Visit>
+    void ForEachAlive(Visit visit) {
+        static_assert(!std::is_pointer_v<T>);
+        for (int w = 0; w < kWords; ++w) {
+            for (int b = 0; b < 64;) {
+                const std::uint64_t ahead = maybeAlive_[w] >> b;  // read anew: a visit may spawn
+                if (ahead == 0) break;
+                b += __builtin_ctzll(ahead);
+                T& object = slots[64 * w + b];
+                if (object.alive)
+                    visit(object);
+                else
+                    maybeAlive_[w] &= ~(std::uint64_t{1} << b);
+                ++b;
+            }
+        }
+    }
+
     int cursor = 0;
     std::array<T, N> slots{};
 
 protected:
     C_MasterBase() = default;
     ~C_MasterBase() = default;
+
+private:
+    static constexpr int kWords = (N + 63) / 64;
+    std::uint64_t maybeAlive_[kWords] = {};
 };

@@ -1,5 +1,6 @@
 #include "process_list.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/platform/draw.h"
@@ -44,11 +45,23 @@ void UpdateAllProcesses() {
 }
 
 void DrawAllProcesses() {
-    plat::SetClipArea(kFieldLeft, kFieldTop, kFieldRight, kFieldBottom);
+    // One walk over the list instead of one per layer: a stable counting sort
+    // by layer keeps the list's order inside each layer. Objects on no layer
+    // are not drawn.
+    static std::vector<C_ObjProcess*> sorted(kReservedEntries);
     const std::vector<C_ObjProcess*>& entries = Entries();
-    for (int layer = 0; layer < kLayers; ++layer)
-        for (C_ObjProcess* object : entries)
-            if (object->layer == layer) object->Draw();
+    if (sorted.size() < entries.size()) sorted.resize(entries.size());
+    int start[kLayers + 1] = {};
+    for (const C_ObjProcess* object : entries)
+        if (object->layer >= 0 && object->layer < kLayers) ++start[object->layer + 1];
+    for (int layer = 0; layer < kLayers; ++layer) start[layer + 1] += start[layer];
+    int next[kLayers];
+    std::copy(start, start + kLayers, next);
+    for (C_ObjProcess* object : entries)
+        if (object->layer >= 0 && object->layer < kLayers) sorted[next[object->layer]++] = object;
+
+    plat::SetClipArea(kFieldLeft, kFieldTop, kFieldRight, kFieldBottom);
+    for (int i = 0; i < start[kLayers]; ++i) sorted[i]->Draw();
     plat::SetClipArea(0, 0, 800, 600);
 }
 

@@ -35,3 +35,37 @@ TEST(Random, StaysWithinBounds) {
         }
     }
 }
+
+// The generator makes words as they are asked for; whole batches seeded and
+// twisted the plain way must give the same numbers, across batch ends.
+TEST(Random, MatchesWholeBatchGeneration) {
+    struct Plain {
+        std::uint32_t mt[624];
+        int index = 624;
+        explicit Plain(std::uint32_t seed) {
+            mt[0] = seed;
+            for (int i = 1; i < 624; ++i) mt[i] = 69069u * mt[i - 1];
+        }
+        std::uint32_t Next() {
+            if (index >= 624) {
+                for (int i = 0; i < 624; ++i) {
+                    const std::uint32_t y = (mt[i] & 0x80000000u) | (mt[(i + 1) % 624] & 0x7fffffffu);
+                    mt[i] = mt[(i + 397) % 624] ^ (y >> 1) ^ ((y & 1u) ? 0x9908b0dfu : 0u);
+                }
+                index = 0;
+            }
+            std::uint32_t y = mt[index++];
+            y ^= y >> 11;
+            y ^= (y << 7) & 0x9d2c5680u;
+            y ^= (y << 15) & 0xefc60000u;
+            return y ^ (y >> 18);
+        }
+    };
+    for (std::uint32_t seed : {0u, 1u, 4357u, 777u + 8250u, 0xffffffffu}) {
+        plat::Mt19937 lazy;
+        lazy.Next();  // a seed after use starts afresh
+        lazy.Seed(seed);
+        Plain plain(seed);
+        for (int i = 0; i < 1400; ++i) ASSERT_EQ(lazy.Next(), plain.Next()) << "seed " << seed << " output " << i;
+    }
+}

@@ -25,6 +25,33 @@ struct SearchCase {
     int slot, cursorAfter;
 };
 
+// The scans over live slots: slot order, dead marks skipped and dropped, and
+// a spawn during the scan reached when it lands ahead, in the same word or a
+// later one, as a walk over every slot would reach it.
+TEST(LiveSlotScan, VisitsMarkedLiveSlotsInOrderAndReachesSpawnsAhead) {
+    static TestPool pool;
+    auto spawn = [](int slot) {
+        pool.MarkSpawned(slot);
+        pool.slots[slot].alive = true;
+    };
+    for (int slot : {3, 70, 999}) spawn(slot);
+    pool.MarkSpawned(5);  // died without a scan noticing
+    std::vector<int> seen;
+    auto record = [&](C_ItemObj& o) {
+        const int slot = static_cast<int>(&o - pool.slots.data());
+        seen.push_back(slot);
+        if (slot == 3) {
+            for (int ahead : {1, 10, 64}) spawn(ahead);  // 1 is behind the scan
+        }
+    };
+    pool.ForEachAlive(record);
+    EXPECT_EQ(seen, (std::vector<int>{3, 10, 64, 70, 999}));
+    pool.slots[70].alive = false;
+    seen.clear();
+    pool.ForEachAlive(record);
+    EXPECT_EQ(seen, (std::vector<int>{1, 3, 10, 64, 999}));
+}
+
 class FreeSlotSearch : public ::testing::TestWithParam<SearchCase> {};
 
 TEST_P(FreeSlotSearch, StartsAtTheCursorAndWrapsOnce) {

@@ -14,8 +14,16 @@ public:
 
 private:
     static constexpr int kN = 624;
+    // The game reseeds every frame and draws a handful of numbers: after a
+    // seed, the words of the first batch are made one by one as they are
+    // asked for, straight from the seed, instead of seeding and twisting all
+    // 624. The sequence is the same.
+    std::uint32_t Twisted(int i) const;
+    std::uint32_t seed_ = kDefaultSeed;
+    bool lazy_ = true;  // state_ holds only the first made_ words of the first batch
+    int made_ = 0;
     std::uint32_t state_[kN];
-    int index_ = kN;
+    int index_ = 0;
 };
 
 void SeedRandom(std::uint32_t seed);

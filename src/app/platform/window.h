@@ -18,5 +18,8 @@ int ProcessMessages();
 // True when Flip waits for the display's vertical retrace, which then paces
 // the frames instead of the game's timer.
 bool FlipWaitsForRetrace();
+// False where no frame is ever shown (a quiet headless run): drawing that only
+// makes pictures, and keeps no state of the game, may then be left out.
+bool FramesShown();
 
 }  // namespace plat

@@ -22,6 +22,12 @@ bool StartUp(int* status);
 bool StartPlatform();
 void StartGameSystems(SystemData& settings);
 void RunFrame();
+// RunFrame is these two around the pacing sleep: the frame's work, then the
+// frame-rate text and the flip.
+void RunFrameUpToPacing();
+void FinishFrame();
+// The score frame, the field and its objects, the running event and the HUD.
+void DrawPlayField();
 void ShutDown();
 
 // Runs the scheduled transition once its delay has run out.

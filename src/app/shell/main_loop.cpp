@@ -4,6 +4,7 @@
 #include "app/platform/draw.h"
 #include "app/platform/font.h"
 #include "app/platform/random.h"
+#include "app/platform/window.h"
 #include "app/sound.h"
 #include "app/system_data.h"
 #include "app/transition.h"
@@ -14,9 +15,14 @@
 #include "world/process_list.h"
 #include "world/stage_event.h"
 
-namespace {
-
 void DrawPlayField() {
+    // The objects and the HUD keep nothing but their looks when they draw:
+    // unseen frames (a replay being checked) leave them out. The running
+    // event still draws, for its drawing keeps its own time.
+    if (!plat::FramesShown()) {
+        if (currentEvent) currentEvent->Draw();
+        return;
+    }
     DrawHudBack();
     plat::SetBlendMode(plat::kBlendAlpha, 255);
     plat::DrawBox(188, 18, 612, 582, plat::GetColor(255, 255, 255), true);
@@ -24,6 +30,8 @@ void DrawPlayField() {
     if (currentEvent) currentEvent->Draw();
     DrawHud();
 }
+
+namespace {
 
 void DrawFrameRate() {
     // Nothing until the first 60 frames are measured.
@@ -36,7 +44,7 @@ void DrawFrameRate() {
 
 }  // namespace
 
-void RunFrame() {
+void RunFrameUpToPacing() {
     input.Poll();
     GameUpdate();
     menuSystem.SwitchPendingScene();
@@ -49,8 +57,16 @@ void RunFrame() {
     RunScreenFade();
     SoundStep();
     RunPendingTransition();
-    PaceFrame(frameRateMeter);
+}
+
+void FinishFrame() {
     DrawFrameRate();
     plat::Flip();
     plat::ClearScreen();
+}
+
+void RunFrame() {
+    RunFrameUpToPacing();
+    PaceFrame(frameRateMeter);
+    FinishFrame();
 }

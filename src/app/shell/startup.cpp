@@ -8,12 +8,14 @@
 #include "app/resources.h"
 #include "app/sound.h"
 #include "app/system_data.h"
+#include "app/system_images.h"
 #include "app/transition.h"
 #include "bosses/boss_hooks.h"
 #include "enemies/enemy_hooks.h"
 #include "enemies/scenery/camera3d.h"
 #include "game_main.h"
 #include "replay_argument.h"
+#include "scenes/boot_scenes.h"
 #include "scenes/menu_system.h"
 #include "world/world_hooks.h"
 
@@ -101,6 +103,11 @@ void StartGameSystems(SystemData& settings) {
     InstallBossHooks();
     menuSystem.systemData = &settings;
     menuSystem.Initialize();
+    // The splash's first frame is on the screen while everything else loads.
+    LoadSplashImage();
+    C_WeakUp::DrawFirstLook();
+    plat::Flip();
+    plat::ClearScreen();
     LoadResources();
 }
 

@@ -144,8 +144,8 @@ bool TestBulletsAgainst(const C_ObjBase& object, const HitArea* hitBox, bool era
     const HitArea own = object.Hit();
     const HitArea absorbing = hitBox ? *hitBox : own;
     bool touched = false;
-    for (C_BulletObj& b : bulletPool.slots) {
-        if (!b.alive || b.fading) continue;
+    bulletPool.ForEachAlive([&](C_BulletObj& b) {
+        if (b.fading) return;
         if (b.baseColor == object.baseColor || eraseAll) {
             // Its own bullets pass through the object untouched, and stay worth
             // their score for whoever absorbs them later.
@@ -156,6 +156,6 @@ bool TestBulletsAgainst(const C_ObjBase& object, const HitArea* hitBox, bool era
         } else if (!touched) {
             touched = HitTest(b.x, b.y, b.Hit(), object.x, object.y, own);
         }
-    }
+    });
     return touched;
 }

@@ -5,11 +5,11 @@
 bool TestLasersAgainst(const C_ObjBase& o, const HitArea* hitBox, bool eraseAll) {
     const HitArea box = hitBox ? *hitBox : o.Hit();
     bool result = false;
-    for (C_LaserObj& l : laserPool.slots) {
+    laserPool.ForEachAlive([&](C_LaserObj& l) {
         // A laser without a hit area touches nothing, whatever its colour.
-        if (!l.alive || l.hitW == 0) continue;
+        if (l.hitW == 0) return;
         if (l.baseColor == o.baseColor || eraseAll) {
-            if (!HitTest(l.x, l.y, l.Hit(), o.x, o.y, box)) continue;
+            if (!HitTest(l.x, l.y, l.Hit(), o.x, o.y, box)) return;
             l.hitFlag = 1;
             if (eraseAll)
                 l.noGauge = true;
@@ -18,6 +18,6 @@ bool TestLasersAgainst(const C_ObjBase& o, const HitArea* hitBox, bool eraseAll)
         } else if (!result) {
             result = HitTest(l.x, l.y, l.Hit(), o.x, o.y, o.Hit());
         }
-    }
+    });
     return result;
 }

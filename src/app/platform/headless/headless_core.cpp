@@ -49,6 +49,7 @@ int Init() {
 void End() { Headless().initialised = false; }
 int ProcessMessages() { return Headless().quitRequested ? 1 : 0; }
 bool FlipWaitsForRetrace() { return Headless().retrace; }
+bool FramesShown() { return !Headless().quiet; }
 
 int GetNowMs() { return Headless().nowMs; }
 

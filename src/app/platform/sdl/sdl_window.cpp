@@ -168,4 +168,6 @@ int ProcessMessages() {
     return Settings().quit ? 1 : 0;
 }
 
+bool FramesShown() { return true; }
+
 }  // namespace plat

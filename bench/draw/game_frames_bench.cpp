@@ -1,0 +1,236 @@
+// Frames of the real game through the SDL backend (run under Xvfb).
+//
+// The worst frame the game can meet: every pool at capacity (2000 bullets,
+// 1500 laser pieces, 1000 effects, 1000 items, 500 player shots, 250 enemies)
+// over the boss's densest card, its spell background and the stage's 3-D
+// scenery, with the HUD and both portraits cross-fading. Each frame is one
+// GameUpdate and the play field drawn as the main loop draws it. The pools
+// are topped up between frames, outside the timing. Counters per frame: the update and the drawing (with
+// the flip) in milliseconds, the objects listed, the geometry submissions and
+// the thousands of pixels they cover.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "app/platform/draw.h"
+#include "app/platform/random.h"
+#include "app/platform/window.h"
+#include "app/shell/game_main.h"
+#include "bosses/boss.h"
+#include "bosses/nocra.h"
+#include "common/temp_folder.h"
+#include "geometry_counter.h"
+#include "enemies/bullets/bullet_spawns.h"
+#include "enemies/bullets/bullets.h"
+#include "enemies/bullets/laser_routines.h"
+#include "enemies/bullets/lasers.h"
+#include "enemies/enemy.h"
+#include "scenes/menu_system.h"
+#include "world/effects.h"
+#include "world/hud.h"
+#include "world/object_helpers.h"
+#include "world/play_state.h"
+#include "world/player.h"
+#include "world/pools.h"
+#include "world/process_list.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kDensestCard = 3;
+constexpr int kBeforeTheWarning = 8190;
+constexpr int kFrames = 600;
+constexpr int kMinute = 3600;
+// The densest card closes at age 280; its middle is played over and over, so
+// that the card never closes.
+constexpr int kCardLoopStart = 60, kCardLoopEnd = 240;
+
+// Drawn between game frames, whose update reseeds the generator first.
+double Between(int low, int high) { return low + plat::Random(high - low); }
+
+void TopUpBullets() {
+    const int types[] = {4, 5, 7, 8, 9, 11, 12, 13, 14, 15, 16};
+    for (int i = 0; bulletPool.FindFreeSlot() != -1; ++i)
+        SpawnBullet(types[i % std::size(types)], 9999, 0, Between(200, 600), Between(30, 570), plat::Random(359),
+                    0.3, plat::Random(1));
+}
+
+// Beams of flying segments fanning down from the top; their heads keep emitting.
+void TopUpLasers() {
+    for (int beam = 0; laserPool.FindFreeSlot() != -1; ++beam) {
+        const int h = SpawnLaserHead(false, Between(220, 580), 40, Between(60, 120), 1.0, beam % 2, 600);
+        if (h == -1) return;
+        C_LaserObj& head = laserPool.slots[h];
+        for (int i = 1; i < 50; ++i) {
+            const int s = SpawnFlyingSegment(head);
+            if (s == -1) return;
+            laserPool.slots[s].x += std::cos(head.angle * kDegToRad) * kSegmentSpacing * i;
+            laserPool.slots[s].y += std::sin(head.angle * kDegToRad) * kSegmentSpacing * i;
+        }
+    }
+}
+
+void TopUpOthers() {
+    while (SpawnSpark(120, Between(200, 600), Between(30, 570), plat::Random(359), 0.5, 1.0, plat::kBlendAdd, 19,
+                      plat::Random(6)) != -1) {
+    }
+    while (itemPool.SpawnItem(0, 1 << 30, Between(200, 600), Between(40, 560), plat::Random(359), 2) != -1) {
+    }
+    while (playerShotPool.SpawnPlayerShot(Between(200, 600), Between(300, 570), -90, plat::Random(1)) != -1) {
+    }
+    for (;;) {
+        EnemyParams p;
+        p.group = 99;
+        p.kind = 4 + plat::Random(1);  // the animated fairies
+        p.grace = 9999;
+        p.x = Between(200, 600);
+        p.y = Between(40, 400);
+        const int slot = zakoPool.SpawnEnemy(p);
+        if (slot == -1) break;
+        zakoPool.slots[slot].life = 1 << 30;
+    }
+}
+
+void HoldTheCard(C_BossObj& boss) {
+    if (boss.age > kCardLoopEnd) boss.age = kCardLoopStart;
+}
+
+void TopUp(C_BossObj& boss) {
+    TopUpBullets();
+    TopUpLasers();
+    TopUpOthers();
+    boss.life = kFightLife;
+    HoldTheCard(boss);
+    player.invincible = 1;
+    // The player's portrait and a cut-in, always halfway through their cross-fade.
+    portraitPanel.mode = kPortraitPlayer;
+    portraitPanel.row = kPlayerPortraitRow;
+    portraitPanel.previousRow = kPlayerPortraitRow + 1;
+    portraitPanel.fade = 128;
+}
+
+// Chapter 1 played unseen up to the boss, then straight into its densest card.
+C_BossObj* StartWorstPlay() {
+    ResetGameWorld();
+    menuSystem.RequestPlaceholder();
+    StartGame(1, 1, -1, false);
+    difficulty = 2;
+    lives = kUnlimitedLives;
+    player.invincible = 1;
+    while (gameInProgress && frameCounter < kBeforeTheWarning) GameUpdate();
+    for (int frame = 0; gameInProgress && frame < 3000; ++frame) {
+        GameUpdate();
+        C_BossObj* b = bossPool.slots[0];
+        if (b && b->alive && b->pattern == 1) {
+            b->pattern = kDensestCard;
+            b->age = 0;
+            b->invulnerableTimer = 1 << 30;
+            for (int settle = 0; settle < 120; ++settle) GameUpdate();  // the background fades in
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+// The game's start-up, once per process, in a working folder of its own
+// (the game reads its data through it while it runs). False without a display.
+bool StartGameWindow() {
+    static const TempFolder folder("zeltavo_bench_game_", true);
+    static const bool started = [] {
+        fs::create_directory_symlink(ZELTAVO_BENCH_DATA_DIR, folder.Path() / "data");
+        static SystemData settings;
+        FillDefaultSystemData(settings);
+        systemData = &settings;
+        plat::SetGraphMode(800, 600, 32, 60);
+        plat::SetWindowed(true);
+        if (!StartPlatform()) return false;
+        StartGameSystems(settings);
+        return true;
+    }();
+    return started;
+}
+
+C_BossObj* StartDensestCard(benchmark::State& state) {
+    if (!StartGameWindow()) {
+        state.SkipWithError("no display");
+        return nullptr;
+    }
+    C_BossObj* boss = StartWorstPlay();
+    if (!boss) state.SkipWithError("the boss never came");
+    return boss;
+}
+
+void BM_DrawWorstFrame(benchmark::State& state) {
+    C_BossObj* boss = StartDensestCard(state);
+    if (!boss) return;
+    geometryCount = {};
+    Clock::duration update{}, draw{};
+    long long listed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TopUp(*boss);
+        state.ResumeTiming();
+        const Clock::time_point t0 = Clock::now();
+        GameUpdate();
+        const Clock::time_point t1 = Clock::now();
+        DrawPlayField();
+        menuSystem.Draw();
+        plat::Flip();
+        plat::ClearScreen();
+        draw += Clock::now() - t1;
+        update += t1 - t0;
+        listed += ProcessCount();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    auto ms = [frames](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count() / frames; };
+    state.counters["update_ms"] = ms(update);
+    state.counters["draw_ms"] = ms(draw);
+    state.counters["kpixels"] = geometryCount.pixels / 1000 / frames;
+    state.counters["submissions"] = static_cast<double>(geometryCount.submissions) / frames;
+    state.counters["objects"] = static_cast<double>(listed) / frames;
+    state.counters["update_per_object_ns"] = ms(update) * 1e6 * frames / static_cast<double>(listed);
+    state.SetLabel(boss->pattern == kDensestCard ? "densest card" : "the card ended");
+    ResetGameWorld();
+}
+BENCHMARK(BM_DrawWorstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kFrames);
+
+double Percentile(std::vector<double>& ms, double p) {
+    std::sort(ms.begin(), ms.end());
+    return ms[static_cast<std::size_t>(p * static_cast<double>(ms.size() - 1))];
+}
+
+// The densest card as it is played, for a minute: each frame is the main
+// loop's pass without the pacing sleep (its work, then the flip). Counters:
+// the median, 99th percentile and worst of those frames, in milliseconds.
+void BM_PlayDensestCardMinute(benchmark::State& state) {
+    C_BossObj* boss = StartDensestCard(state);
+    if (!boss) return;
+    std::vector<double> ms;
+    ms.reserve(kMinute);
+    long long listed = 0;
+    for (auto _ : state) {
+        const Clock::time_point t0 = Clock::now();
+        plat::ProcessMessages();
+        RunFrameUpToPacing();
+        FinishFrame();
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        listed += ProcessCount();
+        HoldTheCard(*boss);
+        boss->life = kFightLife;
+    }
+    state.counters["objects"] = static_cast<double>(listed) / static_cast<double>(ms.size());
+    state.counters["median_ms"] = Percentile(ms, 0.5);
+    state.counters["p99_ms"] = Percentile(ms, 0.99);
+    state.counters["worst_ms"] = Percentile(ms, 1.0);
+    state.SetLabel(boss->pattern == kDensestCard ? "densest card" : "the card ended");
+    ResetGameWorld();
+}
+BENCHMARK(BM_PlayDensestCardMinute)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kMinute);
+
+}  // namespace
