@@ -1,6 +1,7 @@
 #include "frame_pacing.h"
 
 #include "app/platform/time.h"
+#include "app/platform/window.h"
 #include "system_data.h"
 
 FrameRateMeter frameRateMeter;
@@ -34,7 +35,9 @@ void PaceFrame(FrameRateMeter& meter) {
     } else if (pacing.previousTime != 0) {
         wait = pacing.cycleStart + 1000 - now;
     }
-    if (wait > 0) plat::SleepMs(wait);
+    // A flip that waits for the retrace holds the rate itself; the schedule
+    // still runs, for the measurement and the play time.
+    if (wait > 0 && !plat::FlipWaitsForRetrace()) plat::SleepMs(wait);
 
     const int after = plat::GetNowMs();
     if (pacing.frameIndex == 0) pacing.cycleStart = after;

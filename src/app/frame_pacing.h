@@ -1,6 +1,7 @@
 #pragma once
-// Holds the game at 60 frames per second: sleeps until each frame's due time,
-// measures the frames and adds the play time.
+// Holds the game at 60 frames per second: sleeps until each frame's due time
+// (unless the flip waits for a 60 Hz retrace), measures the frames and adds
+// the play time.
 struct SystemData;
 
 struct FrameRateMeter {

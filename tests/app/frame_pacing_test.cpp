@@ -75,3 +75,11 @@ TEST_F(Pacing, ACycleRestartsFromItsActualStart) {
     EXPECT_EQ(t[61], t[60] + 16);  // and the new cycle counts from there
     EXPECT_EQ(data.playTime, 1);
 }
+
+TEST_F(Pacing, AFlipOnTheRetraceLeavesNoSleepButStillMeasures) {
+    plat::headless::SetRetrace(true);
+    Run(120, [](int) { return 16; });  // the flip's wait, as the clock sees it
+    EXPECT_EQ(plat::headless::TotalSleptMs(), 0);
+    EXPECT_EQ(data.playTime, 2);
+    EXPECT_NEAR(meter.averageMs, 16.0, 0.01);
+}

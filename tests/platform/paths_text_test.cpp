@@ -22,6 +22,21 @@ TEST(Paths, MatchesEveryComponentIgnoringCaseAndSlashes) {
     EXPECT_EQ(plat::ResolvePath(base + "/DATA/New/File.txt"), root / "data/New/File.txt");
 }
 
+TEST(Paths, AnInstalledDataFolderServesOnlyDataPaths) {
+    const TempFolder temp("zeltavo_paths_", false);
+    const fs::path installed = temp.Path() / "share" / "zeltavo-mirabreth";
+    fs::create_directories(installed / "img");
+    plat::SetDataFolder(installed);
+    EXPECT_EQ(plat::ResolvePath("Data\\IMG\\a.png"), installed / "img/a.png");
+    EXPECT_EQ(plat::ResolvePath("data/SE/b.wav"), installed / "SE/b.wav");
+    // The player's files, and names that only begin like the folder, stay where the game runs.
+    EXPECT_EQ(plat::ResolvePath("Save/System.qkrn"), fs::path("Save/System.qkrn"));
+    EXPECT_EQ(plat::ResolvePath("data.qkrn"), fs::path("data.qkrn"));
+    EXPECT_EQ(plat::ResolvePath("Replay/data/x"), fs::path("Replay/data/x"));
+    plat::SetDataFolder({});
+    EXPECT_EQ(plat::ResolvePath("data/SE/b.wav"), fs::path("data/SE/b.wav"));
+}
+
 TEST(Text, ConvertsToCp932AndBack) {
     const std::string name = text::ToCp932("ふぇに");
     EXPECT_EQ(name.size(), 6u);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Starts the real game without a display and on a display that cannot show
-# the screen question; then under Xvfb answers the question, checks the
-# caption, closes the window and checks the files it saved; then plays from
-# the title to the quit item with keys, once with the default keys and once
-# with a changed assignment.
+# the screen question; then under Xvfb ends it by signals while the question
+# is open, answers the question, checks the caption, closes the window and
+# checks the files it saved; then plays from the title to the quit item with
+# keys, once with the default keys, once with a changed assignment and once
+# where no audio device opens.
 #   window_smoke.sh GAME DATA_DIR SHOT_DIR
 set -euo pipefail
 game=$1 data=$2 shots=$3
@@ -14,59 +15,9 @@ export SDL_AUDIODRIVER=dummy
 # In a sanitizer build, the GL driver that SDL loads and unloads leaves leaks
 # without symbols to suppress; the game's own memory is checked by the unit tests.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-work=$(mktemp -d)
-servers=()
-# Only this shell cleans up: a forked child killed early would run the trap too.
-trap '[ "$BASHPID" = "$$" ] && { kill "${servers[@]}" 2>/dev/null; rm -rf "$work"; }' EXIT
+source "$here/x_session.sh"
 mkdir -p "$shots"
 ln -s "$data" "$work/data"
-
-fail() { echo "smoke: $*" >&2; cat "$work/log" >&2 || true; exit 1; }
-
-# Starts an Xvfb and points DISPLAY at it. The server takes the first free
-# display number itself, so suites running side by side never share one.
-start_xvfb() {  # Xvfb options
-  local file="$work/display.${#servers[@]}" number
-  Xvfb -displayfd 3 -nolisten tcp "$@" 3>"$file" 2>"$file.log" &
-  servers+=($!)
-  for _ in $(seq 100); do
-    # The number comes as a whole line once the server takes clients.
-    if IFS= read -r number <"$file"; then export DISPLAY=":$number"; return 0; fi
-    kill -0 "${servers[-1]}" 2>/dev/null || break
-    sleep 0.1
-  done
-  cat "$file.log" >&2
-  fail "Xvfb did not start"
-}
-
-wait_window() {  # exact name → window id (xdotool's search misses UTF-8 names)
-  for _ in $(seq 100); do
-    id=$(xwininfo -root -tree | grep -F "\"$1\"" | awk '{print $1}' | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
-# Presses `key` on the window named `name` until it is gone: a box takes
-# keys only once it is up, which its appearance in the tree does not tell.
-answer() {  # name key
-  for _ in $(seq 50); do
-    id=$(xwininfo -root -tree | grep -F "\"$1\"" | awk '{print $1}' | head -n 1)
-    [ -z "$id" ] && return 0
-    xdotool windowfocus "$id" 2>/dev/null && xdotool key "$2"
-    sleep 0.2
-  done
-  return 1
-}
-
-ended_within() {  # seconds pid → its status; a watchdog ends it when late
-  sh -c "sleep $1; kill $2 2>/dev/null && echo \"smoke: the game did not end within $1 s\" >&2" &
-  local watchdog=$! status=0
-  wait "$2" || status=$?
-  kill "$watchdog" 2>/dev/null || true
-  return "$status"
-}
 
 # 0. Without a display the game says so in one line and fails.
 status=0
@@ -84,7 +35,7 @@ pid=$!
 wait_window "ZeltavoMirabreth - ver Trial 1.00" >/dev/null || fail "no game window without fonts"
 grep -q '^the screen question cannot be shown (SDL: .*): the game starts windowed$' "$work/log" \
   || fail "no reason why the screen question was not asked"
-if grep -v '^renderer' "$work/log" | grep -v '^the screen question' | grep -q .; then fail "the log has more lines"; fi
+if grep -v -e '^renderer' -e '^pacing' "$work/log" | grep -v '^the screen question' | grep -q .; then fail "the log has more lines"; fi
 sleep 2  # SDL may make the window anew while it sets up the renderer
 xwininfo -root -tree | grep -F '"ZeltavoMirabreth - ver Trial 1.00"' | grep -q ' 800x600+' \
   || fail "the game did not start windowed"
@@ -104,6 +55,21 @@ answer "スクリーン設定" Escape || fail "the question took no answer"
 ended_within 5 "$pid" || fail "cancel ended with status $?"
 [ ! -e "$work/Save/System.qkrn" ] || fail "cancel wrote the settings"
 
+# 1b. A signal while the question is open ends the game within a second, by
+# that signal, writing nothing. Background jobs start with SIGINT ignored.
+for sig in TERM INT; do
+  (cd "$work" && exec env --default-signal=INT "$game") 2>"$work/log" &
+  pid=$!
+  wait_window "スクリーン設定" >/dev/null || fail "no screen question"
+  kill -"$sig" "$pid"
+  status=0
+  ended_within 1 "$pid" || status=$?
+  [ "$status" = $((128 + $(kill -l "$sig"))) ] || fail "SIG$sig at the question ended with status $status"
+  [ ! -e "$work/Save" ] && [ ! -e "$work/Replay" ] || fail "SIG$sig at the question wrote files"
+  for _ in $(seq 20); do xwininfo -root -tree | grep -qF '"スクリーン設定"' || break; sleep 0.1; done
+  xwininfo -root -tree | grep -qF '"スクリーン設定"' && fail "the question stayed open after SIG$sig"
+done
+
 # 2. Answer Yes (full screen), play the splash, close the window.
 (cd "$work" && exec "$game") 2>"$work/log" &
 pid=$!
@@ -120,23 +86,8 @@ win=$(wait_window "ZeltavoMirabreth - ver Trial 1.00") || fail "the game window 
 ended_within 5 "$pid" || fail "closing the window ended with status $?"
 size=$(stat -c %s "$work/Save/System.qkrn" 2>/dev/null || echo 0)
 [ "$size" = 6617 ] || fail "Save/System.qkrn has $size bytes, not 6617"
-if grep -v '^renderer' "$work/log" | grep -q .; then fail "the log is not empty"; fi
+if grep -v -e '^renderer' -e '^pacing' "$work/log" | grep -q .; then fail "the log is not empty"; fi
 [ "$(od -An -tx1 -v "$work/Save/Key.qkrn" | tr -d ' \n')" = "$(files default-keys)" ] || fail "Save/Key.qkrn does not hold the default keys"
-
-# SDL may make its window anew while it sets up the renderer, so the id is
-# looked up again until focusing it works.
-focus_game() {
-  for _ in $(seq 30); do
-    id=$(xwininfo -root -tree | grep -F '"ZeltavoMirabreth - ver Trial 1.00"' | awk '{print $1}' | head -n 1)
-    [ -n "$id" ] && xdotool windowfocus "$id" 2>/dev/null && return 0
-    sleep 0.2
-  done
-  return 1
-}
-
-hold() {  # key: down for about six frames, as a player taps it
-  xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.2
-}
 
 # Title → main menu (item 4) → down to the quit item (8) → decide: the
 # program ends by itself, which only happens if the keys reach the game.
@@ -149,7 +100,9 @@ quit_through_menu() {  # decide-key
   hold "$1"
   sleep 1
   hold Down
+  xdotool keydown F12
   import -window root "$shots/menu-quit-item.png"
+  xdotool keyup F12
   hold "$1"
   ended_within 5 "$pid" || fail "the quit item did not end the game (status $?)"
 }
@@ -158,8 +111,23 @@ files settings "$work/Save/System.qkrn" progress=1 screenMode=1
 quit_through_menu z
 size=$(stat -c %s "$work/Save/System.qkrn" 2>/dev/null || echo 0)
 [ "$size" = 6617 ] || fail "quitting left Save/System.qkrn with $size bytes"
+# F12 on the menu saved that frame, the window filling the screen, and said where.
+shot=$(sed -n 's/^screenshot: //p' "$work/log")
+[ "$(dirname "$shot")" = "$(cd "$work" && pwd -P)/Screenshots" ] && [ -f "$shot" ] || fail "no screenshot where the log says ($shot)"
+[[ "$(basename "$shot")" =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}_[0-9]{2}-[0-9]{2}-[0-9]{2}\.png$ ]] || fail "screenshot named $shot"
+[ "$(identify -format %wx%h "$shot")" = 800x600 ] || fail "the screenshot is not 800x600"
+difference=$(compare -metric RMSE "$shot" "$shots/menu-quit-item.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/' || true)
+echo "smoke: screenshot differs from the screen by $difference (RMSE)"
+awk -v d="$difference" 'BEGIN { exit !(d < 0.05) }' || fail "the screenshot does not show the screen"
+cp "$shot" "$shots/f12.png"
 
 # A changed assignment is read at start: decide on Enter.
 files keys "$work/Save/Key.qkrn" decide=28
 quit_through_menu Return
+
+# Where no audio device opens (ALSA with no configuration has none), the game
+# plays without sound and says so once.
+SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=/dev/null quit_through_menu Return
+[ "$(grep -c '^no audio device: playing without sound (SDL: .*)$' "$work/log")" = 1 ] \
+  || fail "no one-line notice of playing without sound"
 echo "smoke: ok"

@@ -6,7 +6,8 @@
 
 namespace assets {
 
-bool GeneratePictures(const std::filesystem::path& dataDir);  // every PNG, the icon, the contact sheet
+// Every PNG and the icon; beside the data folder the contact sheet and icons/ for the desktop.
+bool GeneratePictures(const std::filesystem::path& dataDir);
 bool GenerateSounds(const std::filesystem::path& dataDir);    // SE/*.wav
 bool GenerateMusic(const std::filesystem::path& dataDir);     // BGM/*.ogg
 bool GenerateModels(const std::filesystem::path& dataDir);    // model/*.mqo

@@ -29,7 +29,14 @@ std::string MatchInFolder(const std::filesystem::path& folder, const std::string
     return name;
 }
 
+std::filesystem::path& DataFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
 }  // namespace
+
+void SetDataFolder(std::filesystem::path folder) { DataFolder() = std::move(folder); }
 
 std::filesystem::path ResolvePath(std::string_view gamePath) {
     std::string text(gamePath);
@@ -44,7 +51,10 @@ std::filesystem::path ResolvePath(std::string_view gamePath) {
         size_t end = text.find('/', start);
         if (end == std::string::npos) end = text.size();
         const std::string part = text.substr(start, end - start);
-        if (!part.empty() && part != ".") result /= MatchInFolder(result, part);
+        if (result.empty() && !DataFolder().empty() && SameIgnoringCase(part, "data"))
+            result = DataFolder();
+        else if (!part.empty() && part != ".")
+            result /= MatchInFolder(result, part);
         start = end + 1;
     }
     return result;

@@ -10,4 +10,9 @@ namespace plat {
 // exist yet (so a file about to be written lands where it was named).
 std::filesystem::path ResolvePath(std::string_view gamePath);
 
+// From now on game paths under "data" resolve inside `folder` (an installed
+// game's data lies apart from the player's files); empty resolves them in the
+// working folder again.
+void SetDataFolder(std::filesystem::path folder);
+
 }  // namespace plat

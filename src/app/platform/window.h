@@ -15,6 +15,9 @@ int Init();  // 0 on success, -1 on failure (the reason is logged)
 void End();
 // Handles pending window messages; nonzero once the system asked us to quit.
 int ProcessMessages();
+// True when Flip waits for the display's vertical retrace, which then paces
+// the frames instead of the game's timer.
+bool FlipWaitsForRetrace();
 // False where no frame is ever shown (a quiet headless run): drawing that only
 // makes pictures, and keeps no state of the game, may then be left out.
 bool FramesShown();

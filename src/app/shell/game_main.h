@@ -5,9 +5,12 @@
 #include "app/system_data.h"
 #include "app/window_mode.h"
 
+#include <string>
+
 // Answers the exit status: 0 after a normal end or a cancelled screen
-// question, -1 when the platform cannot start.
-int GameMain();
+// question, -1 when the platform cannot start. A `replayFile` is played at
+// once instead of the boot splash.
+int GameMain(const std::string& replayFile = {});
 
 // The pieces of GameMain, for tests that drive the game frame by frame.
 // StartUp answers false when the program should end at once with `status`.

@@ -14,6 +14,7 @@
 #include "enemies/enemy_hooks.h"
 #include "enemies/scenery/camera3d.h"
 #include "game_main.h"
+#include "replay_argument.h"
 #include "scenes/boot_scenes.h"
 #include "scenes/menu_system.h"
 #include "world/world_hooks.h"
@@ -115,7 +116,7 @@ void ShutDown() {
     plat::End();
 }
 
-int GameMain() {
+int GameMain(const std::string& replayFile) {
     int status = 0;
     if (!StartUp(&status)) {
         // Nothing was started, so nothing is saved: the settings are not, and
@@ -123,6 +124,7 @@ int GameMain() {
         input.ForgetFile();
         return status;
     }
+    if (!replayFile.empty()) PlayReplayArgument(replayFile);
     while (plat::ProcessMessages() == 0 && !quitRequested) RunFrame();
     ShutDown();
     return 0;

@@ -19,5 +19,7 @@ void DrawAchievementIcons(PictureWriter& out);
 void DrawEndingPictures(PictureWriter& out);  // ending illustrations
 void DrawEndingTexts(PictureWriter& out);     // ending text sheets
 void DrawWindowIcon(PictureWriter& out);      // icon.png beside the pictures
+// The same icon at 48, 128 and 256 px for the desktop: icon-SIZE.png in `folder`.
+bool WriteDesktopIcons(const std::filesystem::path& folder);
 
 }  // namespace assets::pictures

@@ -28,8 +28,9 @@ bool GeneratePictures(const std::filesystem::path& dataDir) {
     PictureWriter all(dataDir);
     for (PictureWriter& w : writers) all.Absorb(std::move(w));
     const bool sheet = WriteContactSheet(all.Thumbnails(), dataDir.parent_path() / "contact-sheet.png");
+    const bool icons = WriteDesktopIcons(dataDir.parent_path() / "icons");
     if (!all.AllWritten()) std::fprintf(stderr, "pictures: some pictures could not be written\n");
-    return all.AllWritten() && sheet;
+    return all.AllWritten() && sheet && icons;
 }
 
 }  // namespace assets

@@ -31,6 +31,8 @@ struct DrawCall {
 void Reset();
 
 void AdvanceClock(int ms);
+// Whether Flip waits for a retrace (false until set).
+void SetRetrace(bool on);
 // Quiet: nothing is logged, models are not transformed and sounds played
 // once end at once, for long runs that only need the game's state (the
 // replay tool).

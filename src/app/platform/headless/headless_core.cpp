@@ -23,6 +23,7 @@ void Reset() {
     ResetView3D();
 }
 void AdvanceClock(int ms) { Headless().nowMs += ms; }
+void SetRetrace(bool on) { Headless().retrace = on; }
 void SetQuiet(bool quiet) { Headless().quiet = quiet; }
 bool IsQuiet() { return Headless().quiet; }
 long long TotalSleptMs() { return Headless().sleptMs; }
@@ -47,6 +48,7 @@ int Init() {
 }
 void End() { Headless().initialised = false; }
 int ProcessMessages() { return Headless().quitRequested ? 1 : 0; }
+bool FlipWaitsForRetrace() { return Headless().retrace; }
 bool FramesShown() { return !Headless().quiet; }
 
 int GetNowMs() { return Headless().nowMs; }

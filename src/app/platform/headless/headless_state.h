@@ -29,6 +29,7 @@ struct State {
     bool initialised = false;
     bool quitRequested = false;
     bool quiet = false;
+    bool retrace = false;
     ScriptedAnswer nextAnswer = ScriptedAnswer::kNo;
     int questions = 0;
 };

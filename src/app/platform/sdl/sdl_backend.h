@@ -18,6 +18,8 @@ struct Backend {
     // False on renderers without custom blend modes (software): pictures then
     // keep straight alpha and subtract / inverted destination fall back.
     bool premultiplied = false;
+    // The flip waits for the display's retrace, which paces the frames.
+    bool retrace = false;
 
     int target = kBackBuffer;
     int blendMode = kBlendNone;
@@ -36,6 +38,11 @@ void UseRealDisplaysOnly();
 // Chooses the driver, sets the logical size and finds out which blend modes
 // work; false (with one log line) when no renderer can be made.
 bool CreateRenderer();
+// The refresh rate the window's display reports, 0 when unknown.
+int DisplayRefreshHz();
+// Presents on the retrace where the display runs at 59-61 Hz and the
+// renderer can wait for it; elsewhere the game's timer paces. Logs which.
+void ChoosePacing(int refreshHz);
 // True when the renderer takes every custom blend mode the game uses.
 bool SupportsCustomBlend(SDL_Renderer* renderer);
 // The blend mode and vertex colour the current blend state, brightness and
@@ -97,5 +104,9 @@ void DeleteSoundHandle(int handle);
 
 // Every event ProcessMessages takes from SDL passes here (pad hot-plug).
 void HandleInputEvent(const SDL_Event& event);
+
+// F12 pressed: the next flip saves its frame in Screenshots/ (with a log line).
+void NoteScreenshotKey(const SDL_Event& event);
+void SaveRequestedScreenshot();
 
 }  // namespace plat::sdl

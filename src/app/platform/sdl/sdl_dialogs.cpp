@@ -1,5 +1,15 @@
-// The question box. The game asks before the window exists, so video is
-// started for the box when it is not running yet.
+// The question box. The game asks before its window exists, so the box is
+// shown by a child process with video of its own: the game stays free to end
+// on SIGTERM, SIGINT or SIGHUP while the box is open (SDL's box waits for
+// its answer and lets no signal through), and video starts afresh for the
+// window that follows.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <iterator>
 #include <string>
 
 #include "app/platform/dialogs.h"
@@ -9,39 +19,116 @@
 
 namespace plat {
 
-Answer AskYesNoCancel(const char* captionCp932, const char* textCp932) {
-    const bool started = SDL_WasInit(SDL_INIT_VIDEO) == 0;
+namespace {
+
+// The child's exit codes.
+constexpr int kYesCode = 0;
+constexpr int kNoCode = 1;
+constexpr int kCancelCode = 2;
+
+constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+volatile sig_atomic_t stopSignal = 0;
+
+void NoteStop(int signal) { stopSignal = signal; }
+
+// In the child: shows the box and answers with an exit code. SDL's box
+// blocks its own process only.
+[[noreturn]] void AskInChild(const char* captionCp932, const char* textCp932) {
+    for (int s : kStopSignals) ::signal(s, SIG_DFL);
     sdl::UseRealDisplaysOnly();
     // Without a display there is nothing to ask on: that answers No (windowed).
-    if (started && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Answer::kNo;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) _exit(kNoCode);
     const std::string caption = text::ToUtf8(captionCp932 ? captionCp932 : "");
     const std::string message = text::ToUtf8(textCp932 ? textCp932 : "");
     const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, "Yes"},
-        {0, 1, "No"},
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 2, "Cancel"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kYesCode, "Yes"},
+        {0, kNoCode, "No"},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kCancelCode, "Cancel"},
     };
     SDL_MessageBoxData box{};
     box.flags = SDL_MESSAGEBOX_INFORMATION;
-    box.window = sdl::State().window;
     box.title = caption.c_str();
     box.message = message.c_str();
     box.numbuttons = SDL_arraysize(buttons);
     box.buttons = buttons;
-    int pressed = 1;
+    int pressed = kNoCode;
     // A display that cannot show the box (no fonts for it, say) also answers
     // No, but the player is told why the question never came.
     SDL_ClearError();
     if (SDL_ShowMessageBox(&box, &pressed) != 0) {
         Log("the screen question cannot be shown (SDL: %s): the game starts windowed", SDL_GetError());
-        pressed = 1;
+        pressed = kNoCode;
     }
-    // Video stays up for the window that comes next: starting it again right
-    // after the box has failed now and then ("x11 not available").
-    if (started && pressed != 0 && pressed != 1) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    switch (pressed) {
-        case 0: return Answer::kYes;
-        case 1: return Answer::kNo;
+    // _exit: the child must not run the game's exit handlers, which write files.
+    _exit(pressed == kYesCode || pressed == kNoCode ? pressed : kCancelCode);
+}
+
+// Waits for the child's answer; a stop signal ends the box and then the game,
+// as the signal would have without us.
+int AwaitAnswer(pid_t child) {
+    struct sigaction note{}, previous[std::size(kStopSignals)];
+    note.sa_handler = NoteStop;
+    sigemptyset(&note.sa_mask);
+    stopSignal = 0;
+    for (size_t i = 0; i < std::size(kStopSignals); ++i) {
+        sigaction(kStopSignals[i], nullptr, &previous[i]);
+        // A signal the game was started to ignore stays ignored.
+        if (previous[i].sa_handler != SIG_IGN) sigaction(kStopSignals[i], &note, nullptr);
+    }
+    int status = 0;
+    pid_t done = 0;
+    int waitError = 0;
+    for (;;) {
+        done = waitpid(child, &status, WNOHANG);
+        if (done == child) break;
+        if (done < 0 && errno != EINTR) {
+            waitError = errno;
+            break;
+        }
+        if (stopSignal != 0) {
+            // The box runs in a process group of its own, with whatever SDL starts for it.
+            kill(-child, SIGKILL);
+            waitpid(child, nullptr, 0);
+            const int signal = stopSignal;
+            ::signal(signal, SIG_DFL);
+            raise(signal);
+            _exit(128 + signal);
+        }
+        usleep(20 * 1000);
+    }
+    for (size_t i = 0; i < std::size(kStopSignals); ++i) sigaction(kStopSignals[i], &previous[i], nullptr);
+    if (done != child) {
+        Log("the screen question got no answer (wait: %s): the game starts windowed", std::strerror(waitError));
+        return kNoCode;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : kCancelCode;
+}
+
+}  // namespace
+
+Answer AskYesNoCancel(const char* captionCp932, const char* textCp932) {
+    // A SIGCHLD ignored by whoever started us would take the child's answer away.
+    struct sigaction childDefault{}, childBefore;
+    childDefault.sa_handler = SIG_DFL;
+    sigemptyset(&childDefault.sa_mask);
+    sigaction(SIGCHLD, &childDefault, &childBefore);
+    const pid_t child = fork();
+    if (child < 0) {
+        Log("the screen question cannot be shown (fork: %s): the game starts windowed", std::strerror(errno));
+        sigaction(SIGCHLD, &childBefore, nullptr);
+        return Answer::kNo;
+    }
+    if (child == 0) {
+        setpgid(0, 0);
+        AskInChild(captionCp932, textCp932);
+    }
+    setpgid(child, child);  // both sides, so the group exists whichever runs first
+    const int answer = AwaitAnswer(child);
+    sigaction(SIGCHLD, &childBefore, nullptr);
+    switch (answer) {
+        case kYesCode: return Answer::kYes;
+        case kNoCode: return Answer::kNo;
         default: return Answer::kCancel;  // Cancel, Escape or the box closed
     }
 }

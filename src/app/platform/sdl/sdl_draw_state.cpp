@@ -58,6 +58,7 @@ void ClearScreen() {
 void Flip() {
     if (!State().renderer) return;
     sdl::FlushSprites();
+    sdl::SaveRequestedScreenshot();
     SDL_RenderPresent(State().renderer);
 }
 

@@ -97,7 +97,9 @@ void GetKeyboardState(std::uint8_t keys[256]) {
 bool IsAnyInputDown() {
     int count = 0;
     const Uint8* state = SDL_GetKeyboardState(&count);
-    if (std::any_of(state, state + count, [](Uint8 held) { return held != 0; })) return true;
+    // F12 is the screenshot key, not the game's.
+    for (int key = 0; key < count; ++key)
+        if (state[key] && key != SDL_SCANCODE_F12) return true;
     if (SDL_GetMouseState(nullptr, nullptr) != 0) return true;
     for (SDL_JoystickID id : Pads())
         if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(id); pad && PadMask(pad))

@@ -61,7 +61,7 @@ constexpr KeyPair kKeyPairs[] = {
     {SDL_SCANCODE_KP_1, 79}, {SDL_SCANCODE_KP_2, 80}, {SDL_SCANCODE_KP_3, 81},
     {SDL_SCANCODE_KP_0, 82}, {SDL_SCANCODE_KP_PERIOD, 83},
     {SDL_SCANCODE_NONUSBACKSLASH, 86},
-    {SDL_SCANCODE_F11, 87}, {SDL_SCANCODE_F12, 88},
+    {SDL_SCANCODE_F11, 87},  // F12 takes screenshots and never reaches the game
     {SDL_SCANCODE_F13, 100}, {SDL_SCANCODE_F14, 101}, {SDL_SCANCODE_F15, 102},
     {SDL_SCANCODE_INTERNATIONAL2, 112},  // kana
     {SDL_SCANCODE_INTERNATIONAL1, 43},   // ro, the backslash key

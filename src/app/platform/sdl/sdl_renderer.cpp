@@ -48,6 +48,7 @@ bool CreateRenderer() {
         Log("renderer %s has no custom blend modes: subtract and mode 9 are drawn as alpha "
             "blending",
             chosen);
+    ChoosePacing(DisplayRefreshHz());
     return true;
 }
 

@@ -145,13 +145,13 @@ namespace sdl {
 
 bool OpenAudio() {
     Mixer& m = Audio();
-    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
-        Log("no Ogg support: music stays silent (SDL_mixer: %s)", Mix_GetError());
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log("no audio device: cannot start sound (SDL_mixer: %s)", Mix_GetError());
-        Mix_Quit();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log("no audio device: playing without sound (SDL: %s)", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+        Log("no Ogg support: music stays silent (SDL_mixer: %s)", Mix_GetError());
     m.channelOwner.assign(static_cast<size_t>(Mix_AllocateChannels(kInitialChannels)), 0);
     m.open = true;
     return true;
@@ -167,6 +167,7 @@ void CloseAudio() {
     m.channelOwner.clear();
     Mix_CloseAudio();
     Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     m.open = false;
 }
 

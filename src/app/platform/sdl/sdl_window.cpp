@@ -90,10 +90,6 @@ bool StartSdl() {
         Log("no display: cannot open the game window (SDL: %s)", SDL_GetError());
         return false;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log("no audio device: cannot start sound (SDL: %s)", SDL_GetError());
-        return false;
-    }
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
         Log("no PNG support: cannot load pictures (SDL_image: %s)", IMG_GetError());
         return false;
@@ -142,11 +138,8 @@ int Init() {
         return -1;
     }
     SetDrawTarget(kBackBuffer);
+    // Without a device the game plays on in silence.
     Settings().audioOpen = sdl::OpenAudio();
-    if (!Settings().audioOpen) {
-        End();
-        return -1;
-    }
     return 0;
 }
 
@@ -170,6 +163,7 @@ int ProcessMessages() {
         // SDL raises SDL_QUIT for the window's close button and for SIGINT / SIGTERM.
         if (event.type == SDL_QUIT) Settings().quit = true;
         sdl::HandleInputEvent(event);
+        sdl::NoteScreenshotKey(event);
     }
     return Settings().quit ? 1 : 0;
 }

@@ -1,0 +1,60 @@
+// Where the game runs: installed beside share/zeltavo-mirabreth, in the
+// player's XDG folder; from the build tree, where it was started.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/shell/game_folder.h"
+#include "common/temp_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Sets or clears a variable for the test's length.
+class Variable {
+public:
+    Variable(const char* name, const char* value) : name_(name) {
+        if (const char* old = getenv(name)) old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~Variable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(GameFolder, AnInstalledProgramFindsItsDataBesideItsBin) {
+    const TempFolder temp("zeltavo_prefix_", false);
+    fs::create_directories(temp.Path() / "share" / "zeltavo-mirabreth");
+    fs::create_directories(temp.Path() / "src" / "shell");
+    EXPECT_EQ(InstalledDataFolder(temp.Path() / "bin" / "zeltavo"), temp.Path() / "share" / "zeltavo-mirabreth");
+    // A build tree has no such folder beside it.
+    EXPECT_EQ(InstalledDataFolder(temp.Path() / "src" / "shell" / "zeltavo"), std::nullopt);
+    EXPECT_EQ(InstalledDataFolder(temp.Path() / "other" / "bin" / "zeltavo"), std::nullopt);
+}
+
+TEST(GameFolder, ThePlayersFolderFollowsXdgThenHome) {
+    const struct {
+        const char* xdg;
+        const char* home;
+        std::optional<fs::path> folder;
+    } cases[] = {
+        {"/data", "/home/p", fs::path("/data/zeltavo-mirabreth")},
+        {nullptr, "/home/p", fs::path("/home/p/.local/share/zeltavo-mirabreth")},
+        {"", "/home/p", fs::path("/home/p/.local/share/zeltavo-mirabreth")},
+        {"relative/data", "/home/p", fs::path("/home/p/.local/share/zeltavo-mirabreth")},  // ignored, as XDG says
+        {nullptr, nullptr, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const Variable xdg("XDG_DATA_HOME", c.xdg), home("HOME", c.home);
+        EXPECT_EQ(PlayerFolder(), c.folder) << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)");
+    }
+}
+
+}  // namespace
