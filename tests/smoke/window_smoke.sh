@@ -47,13 +47,21 @@ rm -rf "$work/Save" "$work/Replay"
 
 start_xvfb -screen 0 800x600x24
 
-# 1. A fresh start asks for the screen mode; Cancel ends at once, saving nothing.
-(cd "$work" && exec "$game") 2>"$work/log" &
-pid=$!
-wait_window "スクリーン設定" >/dev/null || fail "no screen question"
-answer "スクリーン設定" Escape || fail "the question took no answer"
-ended_within 5 "$pid" || fail "cancel ended with status $?"
-[ ! -e "$work/Save/System.qkrn" ] || fail "cancel wrote the settings"
+# 1. A fresh start asks for the screen mode, its text drawn whatever the
+# locale the game was started in; Cancel ends at once, saving nothing.
+lit() { convert "$1" -colorspace gray -threshold 60% -format '%[fx:round(mean*w*h)]' info:; }
+for locale in C.UTF-8 C; do
+  (cd "$work" && exec env -u LANG -u LC_CTYPE LC_ALL=$locale "$game") 2>"$work/log" &
+  pid=$!
+  wait_window "スクリーン設定" >/dev/null || fail "no screen question"
+  sleep 0.5
+  import -window root "$shots/question-$locale.png"
+  answer "スクリーン設定" Escape || fail "the question took no answer"
+  ended_within 5 "$pid" || fail "cancel ended with status $?"
+  [ ! -e "$work/Save/System.qkrn" ] || fail "cancel wrote the settings"
+done
+[ $((10 * $(lit "$shots/question-C.png"))) -ge $((9 * $(lit "$shots/question-C.UTF-8.png"))) ] \
+  || fail "the screen question has no text in the C locale"
 
 # 1b. A signal while the question is open ends the game within a second, by
 # that signal, writing nothing. Background jobs start with SIGINT ignored.

@@ -3,11 +3,14 @@
 // on SIGTERM, SIGINT or SIGHUP while the box is open (SDL's box waits for
 // its answer and lets no signal through), and video starts afresh for the
 // window that follows.
+#include <langinfo.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -32,11 +35,20 @@ volatile sig_atomic_t stopSignal = 0;
 
 void NoteStop(int signal) { stopSignal = signal; }
 
+// SDL's box takes its locale from the environment, and X draws the
+// question's UTF-8 text only under a UTF-8 one: started with a bare
+// environment (the C locale) the box would come up empty.
+void UseUtf8Text() {
+    std::setlocale(LC_CTYPE, "");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) setenv("LC_ALL", "C.UTF-8", 1);
+}
+
 // In the child: shows the box and answers with an exit code. SDL's box
 // blocks its own process only.
 [[noreturn]] void AskInChild(const char* captionCp932, const char* textCp932) {
     for (int s : kStopSignals) ::signal(s, SIG_DFL);
     sdl::UseRealDisplaysOnly();
+    UseUtf8Text();
     // Without a display there is nothing to ask on: that answers No (windowed).
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) _exit(kNoCode);
     const std::string caption = text::ToUtf8(captionCp932 ? captionCp932 : "");
