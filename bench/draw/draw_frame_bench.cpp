@@ -17,6 +17,7 @@
 #include "app/platform/window.h"
 #include "common/temp_folder.h"
 #include "geometry_counter.h"
+#include "laser_beam.h"
 #include "enemies/bullets/bullet_spawns.h"
 #include "enemies/bullets/bullets.h"
 #include "enemies/bullets/laser_routines.h"
@@ -51,17 +52,8 @@ void FillBullets() {
 
 // Thirty beams of fifty flying segments fanning out from the top.
 void FillLasers() {
-    for (int beam = 0; beam < 30; ++beam) {
-        const int h = SpawnLaserHead(false, 220 + beam * 12, 40, 60 + beam * 2, 1.0, beam % 2, 600);
-        if (h == -1) return;
-        C_LaserObj& head = laserPool.slots[h];
-        for (int i = 1; i < 50; ++i) {
-            const int s = SpawnFlyingSegment(head);
-            if (s == -1) return;
-            laserPool.slots[s].x += std::cos(head.angle * kDegToRad) * kSegmentSpacing * i;
-            laserPool.slots[s].y += std::sin(head.angle * kDegToRad) * kSegmentSpacing * i;
-        }
-    }
+    for (int beam = 0; beam < 30; ++beam)
+        if (!SpawnFullBeam(220 + beam * 12, 60 + beam * 2, beam % 2)) return;
 }
 
 int LiveLasers() {

@@ -24,6 +24,7 @@
 #include "bosses/nocra.h"
 #include "common/temp_folder.h"
 #include "geometry_counter.h"
+#include "laser_beam.h"
 #include "enemies/bullets/bullet_spawns.h"
 #include "enemies/bullets/bullets.h"
 #include "enemies/bullets/laser_routines.h"
@@ -63,17 +64,8 @@ void TopUpBullets() {
 
 // Beams of flying segments fanning down from the top; their heads keep emitting.
 void TopUpLasers() {
-    for (int beam = 0; laserPool.FindFreeSlot() != -1; ++beam) {
-        const int h = SpawnLaserHead(false, Between(220, 580), 40, Between(60, 120), 1.0, beam % 2, 600);
-        if (h == -1) return;
-        C_LaserObj& head = laserPool.slots[h];
-        for (int i = 1; i < 50; ++i) {
-            const int s = SpawnFlyingSegment(head);
-            if (s == -1) return;
-            laserPool.slots[s].x += std::cos(head.angle * kDegToRad) * kSegmentSpacing * i;
-            laserPool.slots[s].y += std::sin(head.angle * kDegToRad) * kSegmentSpacing * i;
-        }
-    }
+    for (int beam = 0; laserPool.FindFreeSlot() != -1; ++beam)
+        if (!SpawnFullBeam(Between(220, 580), Between(60, 120), beam % 2)) return;
 }
 
 void TopUpOthers() {
