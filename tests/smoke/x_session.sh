@@ -9,9 +9,11 @@ fail() { echo "smoke: $*" >&2; cat "$work/log" >&2 || true; exit 1; }
 
 # Starts an Xvfb and points DISPLAY at it. The server takes the first free
 # display number itself, so suites running side by side never share one.
+# -noreset: a server resets when its last client leaves, and a game started
+# during that reset finds no display.
 start_xvfb() {  # Xvfb options
   local file="$work/display.${#servers[@]}" number
-  Xvfb -displayfd 3 -nolisten tcp "$@" 3>"$file" 2>"$file.log" &
+  Xvfb -displayfd 3 -nolisten tcp -noreset "$@" 3>"$file" 2>"$file.log" &
   servers+=($!)
   for _ in $(seq 100); do
     # The number comes as a whole line once the server takes clients.
