@@ -5,7 +5,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
+
+#include "app/platform/log.h"
+#include "app/platform/paths.h"
 
 namespace {
 
@@ -46,4 +50,10 @@ bool WriteFileAtomically(const std::filesystem::path& path, const void* data, st
     }
     SyncFolder(path);
     return true;
+}
+
+bool SaveGameFile(std::string_view gamePath, const void* data, std::size_t size) {
+    if (WriteFileAtomically(plat::ResolvePath(gamePath), data, size)) return true;
+    plat::Log("%.*s: cannot be written (%s)", static_cast<int>(gamePath.size()), gamePath.data(), std::strerror(errno));
+    return false;
 }

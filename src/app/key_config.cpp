@@ -1,7 +1,6 @@
 // Reading and writing "Save/Key.qkrn".
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -58,7 +57,5 @@ void DecodeKeyConfig(std::span<const std::uint8_t> file, KeyConfig& config, cons
 }
 
 bool SaveKeyConfig(const KeyConfig& config, const char* path) {
-    if (WriteFileAtomically(plat::ResolvePath(path), &config, sizeof config)) return true;
-    plat::Log("%s: cannot be written (%s)", path, std::strerror(errno));
-    return false;
+    return SaveGameFile(path, &config, sizeof config);
 }

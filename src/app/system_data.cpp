@@ -1,7 +1,6 @@
 #include "system_data.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <vector>
@@ -110,9 +109,7 @@ std::array<std::uint8_t, kSystemFileSize> EncodeSystemData(const SystemData& dat
 
 bool SaveSystemData(const SystemData& data, const char* path) {
     const auto file = EncodeSystemData(data, static_cast<std::uint8_t>(plat::Random(250)));
-    if (WriteFileAtomically(plat::ResolvePath(path), file.data(), file.size())) return true;
-    plat::Log("%s: cannot be written (%s)", path, std::strerror(errno));
-    return false;
+    return SaveGameFile(path, file.data(), file.size());
 }
 
 void SetPlayerName(SystemData& data, const char* name) {

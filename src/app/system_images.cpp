@@ -1,5 +1,7 @@
 #include "system_images.h"
 
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "app/platform/image.h"
@@ -50,6 +52,9 @@ constexpr SystemImageFile kFiles[] = {
 // An empty vector is a row that was never loaded.
 std::vector<int> table[kSystemImageRows];
 
+// The splash shown while start-up loads; the full load that follows keeps it.
+bool splashAhead = false;
+
 void LoadRow(const SystemImageFile& file) {
     std::vector<int>& handles = table[file.row];
     for (int handle : handles) plat::DeleteHandle(handle);
@@ -63,13 +68,18 @@ void LoadRow(const SystemImageFile& file) {
 
 }  // namespace
 
+static_assert(kFiles[0].row == 0, "the splash comes first");
+
 void LoadSystemImages() {
     ForgetMissingPictures(PictureTable::kSystem);
-    for (const SystemImageFile& file : kFiles) LoadRow(file);
+    const std::span<const SystemImageFile> files(kFiles);
+    for (const SystemImageFile& file : files.subspan(std::exchange(splashAhead, false) ? 1 : 0)) LoadRow(file);
 }
 
-static_assert(kFiles[0].row == 0, "the splash comes first");
-void LoadSplashImage() { LoadRow(kFiles[0]); }
+void LoadSplashImage() {
+    LoadRow(kFiles[0]);
+    splashAhead = true;
+}
 
 int GetSystemImageHandle(int row, int cell) {
     if (row < 0 || row >= kSystemImageRows || table[row].empty()) {

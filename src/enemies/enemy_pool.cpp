@@ -63,7 +63,6 @@ int C_Zako::SpawnEnemy(const EnemyParams& p) {
     const int slot = FindFreeSlot();
     if (slot == -1) return -1;
     C_ZakoObj& e = slots[slot];
-    MarkSpawned(slot);
     SetupObject(e, slot, p.kind, p.colour, 255, 1, p.x, p.y, p.angle, p.speed, 1.0);
     const EnemyKind row = KindRow(p.kind);
     e.animSet = p.kind > 0 && p.kind < kAnimSets ? &animSets[p.kind] : nullptr;

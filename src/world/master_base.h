@@ -12,11 +12,13 @@ public:
     static constexpr int capacity = N;
 
     // A free slot, searched once round from the cursor; -1 when all are alive.
+    // The slot is marked for the live scans, as whoever asked will fill it.
     int FindFreeSlot() {
         int c = cursor, end = capacity, start = c;
         while (c < end) {
             if (!IsAlive(c)) {
                 cursor = c + 1 >= capacity ? 0 : c + 1;
+                MarkSpawned(c);
                 return c;
             }
             if (start > 0 && c == end - 1) {
@@ -40,8 +42,8 @@ public:
 
     // Scans that look only at live objects visit the slots spawns have
     // marked, in slot order; a slot found dead is unmarked. A slot marked
-    // during a scan, ahead of it, is still reached. Every spawn that makes a
-    // slot alive marks it first.
+    // during a scan, ahead of it, is still reached. FindFreeSlot marks every
+    // slot it hands out; a slot made alive any other way must be marked here.
     void MarkSpawned(int slot) { maybeAlive_[slot / 64] |= std::uint64_t{1} << (slot % 64); }
     template <typename Visit>
     void ForEachAlive(Visit visit) {

@@ -1,7 +1,6 @@
 #include "replay_file.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -160,9 +159,7 @@ int DecodeStageBlocks(std::span<const std::uint8_t> bytes, InputStreams& streams
 bool SaveReplayFile(const ReplayHeader& header, const InputStreams& streams, const std::string& path) {
     const auto seed = static_cast<std::uint8_t>(plat::Random(250));
     const std::vector<std::uint8_t> bytes = EncodeReplay(header, streams, seed);
-    if (WriteFileAtomically(plat::ResolvePath(path), bytes.data(), bytes.size())) return true;
-    plat::Log("%s: cannot be written (%s)", path.c_str(), std::strerror(errno));
-    return false;
+    return SaveGameFile(path, bytes.data(), bytes.size());
 }
 
 ReplayLoad ReadReplayFile(const std::string& path, ReplayHeader& header, InputStreams& streams) {

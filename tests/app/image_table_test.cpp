@@ -93,6 +93,21 @@ TEST_F(ImageTable, RowsWithoutAFileAreLoadMisses) {
     }
 }
 
+// Start-up shows the splash before the rest loads; the full load that
+// follows keeps that picture instead of decoding it again, and a later
+// reload (after a screen-mode change) makes it anew.
+TEST_F(ImageTable, TheSplashLoadedAheadIsKeptByTheNextLoadOnly) {
+    WritePngHeader("data\\img\\System\\Weakup.png", 800, 600);
+    LoadSplashImage();
+    const int splash = GetSystemImageHandle(0, 0);
+    ASSERT_GT(splash, 0);
+    LoadSystemImages();
+    EXPECT_EQ(GetSystemImageHandle(0, 0), splash);
+    LoadSystemImages();
+    EXPECT_GT(GetSystemImageHandle(0, 0), 0);
+    EXPECT_NE(GetSystemImageHandle(0, 0), splash);
+}
+
 // A miss comes back every frame while it lasts; the log hears of it once per
 // row and cell, and again after the table is loaded anew.
 TEST_F(ImageTable, EachMissIsLoggedOncePerRowAndCellUntilTheNextLoad) {

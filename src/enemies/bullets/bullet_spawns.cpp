@@ -48,7 +48,6 @@ int SpawnBullet(const BulletParams& p) {
     const int slot = bulletPool.FindFreeSlot();
     if (slot == -1) return -1;
     C_BulletObj& b = bulletPool.slots[slot];
-    bulletPool.MarkSpawned(slot);
     SetupObject(b, slot, p.type, p.colour, 255, plat::kBlendAlpha, p.x, p.y, p.angle, p.speed, 1.0);
     const bool known = p.type >= 0 && p.type < kImageRows;
     b.baseScale = 1.0;

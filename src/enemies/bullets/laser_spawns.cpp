@@ -34,7 +34,6 @@ C_LaserObj* SpawnLaserSegment(C_LaserObj& h) {
     const int slot = laserPool.FindFreeSlot();
     if (slot == -1) return nullptr;
     C_LaserObj& s = laserPool.slots[slot];
-    laserPool.MarkSpawned(slot);
     SetupObject(s, slot, h.imageRow, h.color, h.blendParam, h.blendMode, h.x, h.y, h.angle, h.speed, h.scale);
     s.head = &h;
     s.headIndex = h.slotIndex;
@@ -57,7 +56,6 @@ int SpawnLaserObject(double x, double y, double angle, double speed, double scal
     const int slot = laserPool.FindFreeSlot();
     if (slot == -1) return -1;
     C_LaserObj& l = laserPool.slots[slot];
-    laserPool.MarkSpawned(slot);
     SetupObject(l, slot, kLaserRow, colour, 255, plat::kBlendAdd, x, y, angle, speed, scale);
     l.baseScale = scale;
     l.layer = kLaserLayer;
