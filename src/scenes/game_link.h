@@ -1,7 +1,7 @@
 #pragma once
 // What the in-game dialogs, the replay browser and the endings need of the
-// game, which is built on top of the scenes: the world fills these entries at
-// start-up. An empty entry does nothing and answers false or 0.
+// game: the dialog link fills these entries at start-up. An empty entry does
+// nothing and answers false or 0.
 struct ReplayHeader;
 
 struct GameLink {

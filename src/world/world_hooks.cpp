@@ -1,6 +1,5 @@
 #include "world_hooks.h"
 
-#include "dialog_link.h"
 #include "effects.h"
 #include "hud.h"
 #include "input_streams.h"
@@ -20,5 +19,4 @@ void InstallWorldHooks() {
     worldHooks.loadReplay = LoadReplay;
     worldHooks.release = Release;
     worldHooks.nearestTarget = NearestTarget;
-    InstallDialogLink();
 }

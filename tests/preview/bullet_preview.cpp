@@ -11,12 +11,12 @@
 
 #include "app/platform/time.h"
 #include "app/platform/window.h"
-#include "app/shell/game_main.h"
 #include "app/system_data.h"
 #include "enemies/bullets/bullet_spawns.h"
 #include "enemies/enemy.h"
 #include "enemies/scenery/backgrounds.h"
 #include "scenes/menu_system.h"
+#include "shell/game_main.h"
 #include "world/object_helpers.h"
 #include "world/play_state.h"
 #include "world/player.h"

@@ -13,7 +13,6 @@
 #include "app/platform/headless/headless.h"
 #include "app/platform/headless/scripted_input.h"
 #include "app/resources.h"
-#include "app/shell/game_main.h"
 #include "app/system_data.h"
 #include "app/system_images.h"
 #include "app/transition.h"
@@ -21,6 +20,7 @@
 #include "scenes/game_start_scenes.h"
 #include "scenes/main_menu.h"
 #include "scenes/menu_system.h"
+#include "shell/game_main.h"
 #include "world/play_state.h"
 
 namespace key {

@@ -8,12 +8,12 @@
 #include <cstring>
 
 #include "app/platform/window.h"
-#include "app/shell/game_main.h"
 #include "app/transition.h"
 #include "arena.h"
 #include "bosses/boss.h"
 #include "bosses/nocra.h"
 #include "scenes/menu_system.h"
+#include "shell/game_main.h"
 #include "world/play_state.h"
 #include "world/player.h"
 

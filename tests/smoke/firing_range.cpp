@@ -7,11 +7,11 @@
 
 #include "app/platform/draw.h"
 #include "app/platform/window.h"
-#include "app/shell/game_main.h"
 #include "app/transition.h"
 #include "arena.h"
 #include "enemies/bullets/lasers.h"
 #include "scenes/menu_system.h"
+#include "shell/game_main.h"
 #include "world/object_helpers.h"
 #include "world/play_state.h"
 #include "world/process_list.h"

@@ -8,7 +8,7 @@
 #include "app/platform/text.h"
 #include "app/transition.h"
 #include "hook_recorder.h"
-#include "world/dialog_link.h"
+#include "scenes/dialog_link.h"
 #include "world/play_names.h"
 #include "world/process_list.h"
 #include "world/replay_header.h"

@@ -7,9 +7,9 @@
 
 #include "app/input.h"
 #include "app/platform/headless/scripted_input.h"
-#include "app/shell/game_main.h"
 #include "app/system_data.h"
 #include "scenes/menu_system.h"
+#include "shell/game_main.h"
 #include "world/input_streams.h"
 #include "world/play_state.h"
 #include "world/replay_file.h"

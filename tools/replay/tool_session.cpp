@@ -7,7 +7,7 @@
 #include "app/input.h"
 #include "app/platform/headless/headless.h"
 #include "app/platform/window.h"
-#include "app/shell/game_main.h"
+#include "shell/game_main.h"
 
 #ifndef ZELTAVO_BUILT_DATA_DIR
 #define ZELTAVO_BUILT_DATA_DIR ""

@@ -5,9 +5,9 @@
 
 #include "app/platform/headless/headless.h"
 #include "app/platform/headless/scripted_input.h"
-#include "app/shell/game_main.h"
 #include "scenes/menu_system.h"
-#include "world_fixture.h"
+#include "shell/game_main.h"
+#include "world/world_fixture.h"
 
 namespace {
 

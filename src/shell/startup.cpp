@@ -16,6 +16,7 @@
 #include "game_main.h"
 #include "replay_argument.h"
 #include "scenes/boot_scenes.h"
+#include "scenes/dialog_link.h"
 #include "scenes/menu_system.h"
 #include "world/world_hooks.h"
 
@@ -99,6 +100,7 @@ bool StartPlatform() {
 
 void StartGameSystems(SystemData& settings) {
     InstallWorldHooks();
+    InstallDialogLink();
     InstallEnemyHooks();
     InstallBossHooks();
     menuSystem.systemData = &settings;

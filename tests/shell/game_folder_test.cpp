@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "app/shell/game_folder.h"
 #include "common/temp_folder.h"
+#include "shell/game_folder.h"
 
 namespace fs = std::filesystem;
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/shell/game_main.h"
 #include "app/transition.h"
-#include "game_fixture.h"
+#include "scenario/game_fixture.h"
 #include "scenes/boot_scenes.h"
 #include "scenes/menu_system.h"
+#include "shell/game_main.h"
 #include "world/play_state.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "dialog_link.h"
 
-#include "hud.h"
-#include "play_state.h"
-#include "replay_file.h"
-#include "scenes/game_link.h"
-#include "scenes/menu_system.h"
-#include "world_hooks.h"
+#include "game_link.h"
+#include "menu_system.h"
+#include "world/hud.h"
+#include "world/play_state.h"
+#include "world/replay_file.h"
+#include "world/world_hooks.h"
 
 void InstallDialogLink() {
     gameLink.replayPlaying = [] { return replayPlayback; };

@@ -7,12 +7,12 @@
 
 #include "app/platform/draw.h"
 #include "app/platform/headless/headless.h"
-#include "app/shell/game_main.h"
 #include "app/system_images.h"
 #include "scenes/menu_system.h"
+#include "shell/game_main.h"
 #include "world/hud.h"
 #include "world/stage_event.h"
-#include "world_fixture.h"
+#include "world/world_fixture.h"
 
 namespace {
 

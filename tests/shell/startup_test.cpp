@@ -4,12 +4,12 @@
 
 #include "app/platform/model_geometry.h"
 #include "app/platform/window.h"
-#include "app/shell/game_main.h"
 #include "app/system_data.h"
 #include "app/transition.h"
-#include "game_fixture.h"
+#include "scenario/game_fixture.h"
 #include "scenes/boot_scenes.h"
 #include "scenes/menu_system.h"
+#include "shell/game_main.h"
 
 namespace fs = std::filesystem;
 
