@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -29,6 +30,7 @@ struct PageWalk {
     int pages = 0;
     bool checksumsHold = true;
     bool sequenceHolds = true;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> serialAndSequence;  // of each page
 };
 
 PageWalk WalkPages(const std::vector<std::uint8_t>& ogg) {
@@ -41,7 +43,9 @@ PageWalk WalkPages(const std::vector<std::uint8_t>& ogg) {
         for (int i = 0; i < segments; ++i) size += ogg[at + 27 + i];
         const std::vector<std::uint8_t> page(ogg.begin() + at, ogg.begin() + at + size);
         const std::uint32_t stored = page[22] | page[23] << 8 | page[24] << 16 | std::uint32_t(page[25]) << 24;
+        const std::uint32_t serial = page[14] | page[15] << 8 | page[16] << 16 | std::uint32_t(page[17]) << 24;
         const std::uint32_t sequence = page[18] | page[19] << 8 | page[20] << 16 | std::uint32_t(page[21]) << 24;
+        walk.serialAndSequence.emplace_back(serial, sequence);
         walk.checksumsHold &= stored == PageCrc(page);
         walk.sequenceHolds &= sequence == static_cast<std::uint32_t>(walk.pages);
         ++walk.pages;
@@ -49,6 +53,21 @@ PageWalk WalkPages(const std::vector<std::uint8_t>& ogg) {
     }
     EXPECT_EQ(at, ogg.size());
     return walk;
+}
+
+// A sealed page holding `packets` whole, each under 255 bytes.
+std::vector<std::uint8_t> OggPage(std::uint32_t serial, std::uint32_t sequence, std::uint64_t granule,
+                                  const std::vector<std::string>& packets) {
+    std::vector<std::uint8_t> page = {'O', 'g', 'g', 'S', 0, std::uint8_t(sequence == 0 ? 2 : 0)};
+    for (int i = 0; i < 8; ++i) page.push_back(std::uint8_t(granule >> (8 * i)));
+    for (const std::uint32_t v : {serial, sequence, 0u})
+        for (int i = 0; i < 4; ++i) page.push_back(std::uint8_t(v >> (8 * i)));
+    page.push_back(std::uint8_t(packets.size()));
+    for (const std::string& packet : packets) page.push_back(std::uint8_t(packet.size()));
+    for (const std::string& packet : packets) page.insert(page.end(), packet.begin(), packet.end());
+    const std::uint32_t crc = PageCrc(page);
+    for (int i = 0; i < 4; ++i) page[22 + i] = std::uint8_t(crc >> (8 * i));
+    return page;
 }
 
 bool Contains(const std::vector<std::uint8_t>& bytes, const std::string& text) {
@@ -69,6 +88,7 @@ TEST(OggLoopTags, RewritesTheLoopOfARealTrackIntoAValidStream) {
     EXPECT_TRUE(walk.checksumsHold);
     EXPECT_TRUE(walk.sequenceHolds);
     EXPECT_GT(walk.pages, 10);
+    EXPECT_EQ(plat::WithLoopTags(*tagged, 5000), tagged);  // a tagged file is left as it is
 }
 
 TEST(OggLoopTags, RefusesWhatItCannotLoop) {
@@ -95,4 +115,30 @@ TEST(OggLoopTags, TheLoopLengthComesFromTheAudioPagesAlone) {
     ASSERT_TRUE(plain.has_value() && tagged.has_value());
     EXPECT_FALSE(loopLength(*plain).empty());
     EXPECT_EQ(loopLength(*tagged), loopLength(*plain));
+}
+
+// Found by the fuzzer: the audio pages were renumbered from the first page
+// after the headers, though that one belonged to another stream and kept its
+// own number, so every retag moved the stream's pages again.
+TEST(OggLoopTags, APageOfAnotherStreamAfterTheHeadersMovesNoPageNumbers) {
+    using namespace std::string_literals;
+    // One second of mono at 44 100 Hz; the audio packet is no real Vorbis.
+    const std::string identification = "\x01vorbis"s + std::string(4, '\0') + "\x01\x44\xac\0\0"s +
+                                       std::string(12, '\0') + "\xb8\x01"s;
+    const std::string comments = "\x03vorbis\x04\0\0\0test\x01\0\0\0\x07\0\0\0TITLE=x\x01"s;
+    const std::string setup = "\x05vorbis setup";
+    std::vector<std::uint8_t> ogg;
+    for (const auto& page : {OggPage(7, 0, 0, {identification}), OggPage(7, 1, 0, {comments, setup}),
+                             OggPage(99, 40, 0, {"another stream"}), OggPage(7, 2, 44100, {"audio"})})
+        ogg.insert(ogg.end(), page.begin(), page.end());
+
+    const auto tagged = plat::WithLoopTags(ogg, 20);
+    ASSERT_TRUE(tagged.has_value());
+    EXPECT_TRUE(Contains(*tagged, "TITLE=x"));
+    EXPECT_TRUE(Contains(*tagged, "LOOPSTART=882"));
+    const PageWalk walk = WalkPages(*tagged);
+    EXPECT_TRUE(walk.checksumsHold);
+    using Numbers = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+    EXPECT_EQ(walk.serialAndSequence, (Numbers{{7, 0}, {7, 1}, {99, 40}, {7, 2}}));
+    EXPECT_EQ(plat::WithLoopTags(*tagged, 20), tagged);
 }

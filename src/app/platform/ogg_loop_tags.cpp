@@ -1,6 +1,7 @@
 // Rewrites the comment header of an Ogg Vorbis file. The header packets are
-// paged anew; the audio pages keep their bytes but move their page numbers by
-// however many header pages were gained or lost, with fresh checksums.
+// paged anew; the stream's audio pages keep their bytes but move their page
+// numbers by however many header pages were gained or lost, with fresh
+// checksums. Pages of any other stream are copied as they are.
 #include "ogg_loop_tags.h"
 
 #include <algorithm>
@@ -225,12 +226,18 @@ std::optional<Bytes> WithLoopTags(const Bytes& ogg, int loopMs) {
     out.reserve(ogg.size() + 256);
     std::uint32_t sequence = WritePages(out, {&headers[0]}, serial, 0, true);
     sequence += WritePages(out, {&*comments, &headers[2]}, serial, sequence, false);
-    const std::uint32_t shift = sequence - pages[headerPages].sequence;
+    // The stream's first audio page takes the number after its header pages
+    // and its later pages keep their distance from it. A page of another
+    // stream keeps its number, so it cannot be the measure: taken from one,
+    // the shift never came to zero and every retag moved the pages again.
+    std::optional<std::uint32_t> shift;
     for (std::size_t i = headerPages; i < pages.size(); ++i) {
         const std::size_t pageStart = out.size();
         out.insert(out.end(), ogg.begin() + pages[i].offset, ogg.begin() + pages[i].offset + pages[i].size);
-        if (pages[i].serial == serial && shift != 0) {
-            Put32(out.data() + pageStart + 18, pages[i].sequence + shift);
+        if (pages[i].serial != serial) continue;
+        if (!shift) shift = sequence - pages[i].sequence;
+        if (*shift != 0) {
+            Put32(out.data() + pageStart + 18, pages[i].sequence + *shift);
             SealPage(out.data() + pageStart, pages[i].size);
         }
     }
