@@ -55,6 +55,7 @@ void Input::Poll() {
     std::uint8_t keys[256];
     plat::GetKeyboardState(keys);
     heldMask = 0;
+    fastForwardHeld = keys[kFastForwardKey] != 0 || ((pad >> kFastForwardButton) & 1) != 0;
     for (int k = 0; k < kActions; ++k) {
         const int key = config.key[k];
         const bool held = ((pad >> (config.button[k] & 31)) & 1) != 0 ||

@@ -53,6 +53,12 @@ struct ActionCounts {
     int operator[](Action a) const { return frames[static_cast<int>(a)]; }
 };
 
+// Held while a replay plays, Left Ctrl or the pad's right trigger shows it
+// fast. Read as they are, beside the assignment; the fast-forward is no
+// action and never recorded.
+constexpr int kFastForwardKey = 29;     // L Ctrl
+constexpr int kFastForwardButton = 13;  // RT
+
 class Input {
 public:
     // Defaults, then the file at `path` over them.
@@ -80,6 +86,7 @@ public:
     // What menus read: bit k of the mask is set while action k is held.
     std::uint32_t heldMask = 0;
     ActionCounts counts;
+    bool fastForwardHeld = false;
     // What the game reads; the replay layer fills it from the live set or a replay.
     std::uint32_t gameMask = 0;
     ActionCounts gameCounts;

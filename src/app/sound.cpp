@@ -46,6 +46,8 @@ struct MusicState {
     bool savedSync = false;
     int syncFrames = 0;
     int syncCorrections = 0;
+    bool syncHeld = false;
+    bool leftBehind = false;  // held since the last check
     int fadeMode = 0;
     int fadeStep = 0;
     int volume = 0;
@@ -54,6 +56,7 @@ struct MusicState {
 struct EffectState {
     std::array<int, kSoundEffects> handles = NoHandles<kSoundEffects>();
     bool startedThisFrame[kSoundEffects] = {};
+    bool dropped = false;
     std::vector<QueuedEffect> queue;
 };
 
@@ -105,7 +108,7 @@ void ApplyVolumes() {
 }
 
 void PlayEffect(double x, int id) {
-    if (id < 0 || id >= kSoundEffects || effects.startedThisFrame[id]) return;
+    if (effects.dropped || id < 0 || id >= kSoundEffects || effects.startedThisFrame[id]) return;
     if (effects.handles[id] == -1) return;
     const int copy = plat::DuplicateSound(effects.handles[id], kEffectBuffers);
     if (copy == -1) return;
@@ -157,6 +160,7 @@ void PlayMusic(int slot, int playType, bool sync) {
     if (sync) {
         music.syncFrames = 0;
         music.syncCorrections = 0;
+        music.leftBehind = music.syncHeld;
     }
     plat::PlaySound(handle, playType, false);
 }
@@ -183,15 +187,25 @@ void FadeOutMusic() {
 
 void SyncMusic() {
     if (!music.sync || music.slot < 0) return;
-    if (music.syncFrames % kSyncInterval == 0 && music.syncCorrections < kMaxSyncCorrections) {
+    const bool catchUp = music.leftBehind;
+    if (music.syncFrames % kSyncInterval == 0 && !music.syncHeld &&
+        (catchUp || music.syncCorrections < kMaxSyncCorrections)) {
+        music.leftBehind = false;
         const int handle = CurrentMusicHandle();
         const long expected = music.syncFrames * kSamplesPerFrame;
         if (std::labs(plat::GetSoundPosition(handle) - expected) > kSyncTolerance) {
             plat::StopSound(handle);
             plat::SetSoundPosition(handle, expected);
             plat::PlaySound(handle, music.playType, false);
-            ++music.syncCorrections;
+            if (!catchUp) ++music.syncCorrections;
         }
     }
     ++music.syncFrames;
 }
+
+void HoldMusicSync(bool hold) {
+    music.syncHeld = hold;
+    if (hold) music.leftBehind = true;
+}
+
+void DropEffects(bool drop) { effects.dropped = drop; }

@@ -27,6 +27,8 @@ void ApplyVolumes();
 void PlayEffect(double x, int id);
 // Main loop, once per frame: the music fade, then the effect queue.
 void SoundStep();
+// While set, effect requests are dropped: the frames a fast-forward runs unseen.
+void DropEffects(bool drop);
 
 // playType is plat::kPlayBackground (once) or plat::kPlayLoop. A synced track
 // is kept in step with the frames counted by SyncMusic.
@@ -38,3 +40,7 @@ void ResumeMusic();
 void FadeOutMusic();
 // Once per game frame, after the stage step.
 void SyncMusic();
+// While held (a fast-forward) the synced track plays on at its own pace and
+// falls behind the frames; the first check after it puts the track back in
+// step, a catch-up that does not count against the corrections' limit.
+void HoldMusicSync(bool hold);

@@ -8,6 +8,7 @@
 #include "app/sound.h"
 #include "app/system_data.h"
 #include "app/transition.h"
+#include "fast_forward.h"
 #include "game_main.h"
 #include "scenes/menu_system.h"
 #include "world/hud.h"
@@ -15,11 +16,17 @@
 #include "world/process_list.h"
 #include "world/stage_event.h"
 
+namespace {
+
+bool frameShown = true;  // false for the frames a fast-forward runs unseen
+
+}  // namespace
+
 void DrawPlayField() {
     // The objects and the HUD keep nothing but their looks when they draw:
-    // unseen frames (a replay being checked) leave them out. The running
-    // event still draws, for its drawing keeps its own time.
-    if (!plat::FramesShown()) {
+    // unseen frames (a replay being checked or fast-forwarded) leave them
+    // out. The running event still draws, for its drawing keeps its own time.
+    if (!plat::FramesShown() || !frameShown) {
         if (currentEvent) currentEvent->Draw();
         return;
     }
@@ -42,21 +49,40 @@ void DrawFrameRate() {
                          1000.0 / frameRateMeter.averageMs);
 }
 
-}  // namespace
-
-void RunFrameUpToPacing() {
+void RunFrameWork(bool fastForwardMark) {
     input.Poll();
     GameUpdate();
     menuSystem.SwitchPendingScene();
     menuSystem.CountDownTweens();
     menuSystem.UpdateCurrentScene();
     if (gameInProgress) DrawPlayField();
+    if (fastForwardMark) DrawFastForwardMark();
     menuSystem.Draw();
     // Outside the game update, whose generator is reseeded every game frame.
     flickerFactor = (plat::Random(20) + 90) / 100.0;
     RunScreenFade();
     SoundStep();
     RunPendingTransition();
+}
+
+// The whole frame but its picture, which is thrown away, and its effects.
+void RunUnshownFrame() {
+    frameShown = false;
+    DropEffects(true);
+    RunFrameWork(false);
+    DropEffects(false);
+    frameShown = true;
+    plat::ClearScreen();
+}
+
+}  // namespace
+
+void RunFrameUpToPacing() {
+    // Decided on the last poll; a dialog that opens midway ends it at once.
+    const bool fastForward = FastForwarding();
+    HoldMusicSync(fastForward);
+    for (int i = 1; fastForward && i < kFastForwardFrames && FastForwarding(); ++i) RunUnshownFrame();
+    RunFrameWork(fastForward && FastForwarding());
 }
 
 void FinishFrame() {

@@ -70,6 +70,8 @@ void C_Player::Kill() {
     releaseRequested = shootingDisabled = invincible = 0;
     visible = 1;
     ghostCell = ghostCounter = 0;
+    // From the start of each stretch of play, so that its replay sounds as it was played.
+    pushes = 0;
 }
 
 bool C_Player::Update() {
@@ -231,10 +233,10 @@ void C_Player::StepGhosts() {
 }
 
 void PushPlayer(double angleDegrees) {
-    static int pushes = 0;  // the sound comes with every seventh push, the first included
     const gm::SineCosine u = SinCosDegrees(angleDegrees);
     player.x += u.cos * 3;
     player.y += u.sin * 3;
-    if (pushes == 0) PlayEffect(player.x, 5);
-    pushes = (pushes + 1) % 7;
+    // Every seventh push sounds, the first included.
+    if (player.pushes == 0) PlayEffect(player.x, 5);
+    player.pushes = (player.pushes + 1) % 7;
 }

@@ -44,6 +44,7 @@ public:
     double barrierScale = 1.0;
     int ghostCell = 0;
     int ghostCounter = 0;
+    int pushes = 0;  // by pushing lasers, 0..6: the push sound comes at 0
     std::uint8_t visible = 1;
     std::uint8_t shootingDisabled = 0;
     std::uint8_t invincible = 0;  // hits cost no life and no blossoms

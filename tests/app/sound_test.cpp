@@ -217,6 +217,41 @@ TEST_F(SoundTest, SyncPutsADriftingTrackBackAtMultiplesOf60AtMostTenTimes) {
     EXPECT_EQ(log[3].value, plat::kPlayBackground);
 }
 
+// A fast-forward: its unseen frames' effects are dropped without taking the
+// frame's one copy, and the music falls behind until the first check after
+// it, which catches the track up even when the ten corrections are spent.
+TEST_F(SoundTest, AFastForwardDropsEffectsAndLeavesTheMusicBehindUntilItEnds) {
+    Load();
+    DropEffects(true);
+    PlayEffect(400, 8);
+    EXPECT_TRUE(headless::SoundCalls("duplicate").empty());
+    DropEffects(false);
+    PlayEffect(400, 8);
+    EXPECT_EQ(headless::SoundCalls("duplicate").size(), 1u);
+
+    const int track = MusicHandle("Chapter1.ogg");
+    PlayMusic(kChapter1Music, plat::kPlayBackground, true);
+    headless::ClearSoundLog();
+    long frame = 0;
+    for (; frame < 600; ++frame) {
+        headless::MoveSoundTo(track, frame * 735 + 5000);
+        SyncMusic();
+    }
+    ASSERT_EQ(Values("setPosition", track).size(), 10u);
+    HoldMusicSync(true);
+    for (; frame < 1200; ++frame) {
+        headless::MoveSoundTo(track, frame * 735 / 4);  // the frames go four times as fast
+        SyncMusic();
+    }
+    EXPECT_EQ(Values("setPosition", track).size(), 10u);
+    HoldMusicSync(false);
+    for (; frame < 1300; ++frame) SyncMusic();  // the track stands where it was left
+    const std::vector<long> positions = Values("setPosition", track);
+    ASSERT_EQ(positions.size(), 11u);
+    EXPECT_EQ(positions.back(), 1200 * 735);
+    EXPECT_EQ(Values("getPosition", track).size(), 11u);  // 1260: the limit holds again
+}
+
 TEST_F(SoundTest, SyncLeavesATrackWithinATenthOfASecondAlone) {
     Load();
     const int track = MusicHandle("Chapter1.ogg");

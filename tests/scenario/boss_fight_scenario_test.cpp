@@ -33,7 +33,10 @@ protected:
 
 // One entry per stage of the fight: the pattern, and in the main loop its phase.
 std::string Stage(const C_BossObj& b) {
-    return b.pattern == 1 ? "phase" + std::to_string(b.phase) : "p" + std::to_string(b.pattern);
+    // Appended, not prefixed: GCC 12 warns about a prefix put in front of a temporary.
+    std::string name = b.pattern == 1 ? "phase" : "p";
+    name += std::to_string(b.pattern == 1 ? b.phase : b.pattern);
+    return name;
 }
 
 TEST_P(BossFightScenario, TheChapterRunsThroughTheFightAndItsResultToTheSaveQuestion) {

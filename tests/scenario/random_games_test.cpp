@@ -19,10 +19,8 @@ constexpr int kGamesPerGroup = 10;
 class RandomGames : public ReplayScenario, public ::testing::WithParamInterface<int> {};
 
 TEST_P(RandomGames, EachReplayVerifiesAgainstTheDigestsOfItsGame) {
-    systemData->progress = 1;  // a player who has entered a name: the splash leads to the title
-    replayPage = replayRow = 0;
-    for (int i = 0; i < 600 && !Current<C_Title>(); ++i) Frames(1);
-    ASSERT_NE(Current<C_Title>(), nullptr);
+    FromTheSplashToTheTitle();
+    ASSERT_FALSE(HasFatalFailure());
 
     std::mt19937 random(5000 + GetParam());
     int ended = 0, paused = 0, lines = 0;

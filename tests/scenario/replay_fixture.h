@@ -7,12 +7,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
 
 #include "app/platform/headless/scripted_input.h"
+#include "app/platform/headless/sound_log.h"
 #include "app/platform/random.h"
 #include "scenes/boot_scenes.h"
 #include "scenes/game_end_dialogs.h"
@@ -68,6 +71,7 @@ inline ScriptedGame RandomGame(std::mt19937& random, int number) {
 struct Recorded {
     bool ended = false;
     int lastFrame = 0;
+    int loopFrames = 0;  // main-loop frames from the stage's start
     std::int64_t total = 0;
     ReplayHeader header{};
     std::vector<std::string> digests;
@@ -109,6 +113,13 @@ protected:
             if (step.frame <= frameCounter) held = &step.keys;
         for (const KeyStep& step : game.steps) HoldKeys(step.keys, false);
         if (held) HoldKeys(*held, true);
+    }
+    // A player who has entered a name: the splash leads to the title.
+    void FromTheSplashToTheTitle() {
+        systemData->progress = 1;
+        replayPage = replayRow = 0;
+        for (int i = 0; i < 600 && !Current<C_Title>(); ++i) Frames(1);
+        ASSERT_NE(Current<C_Title>(), nullptr);
     }
     void ToTitle() {
         ScheduleTransition(kTransitionTitle, 0, 1, -1);
@@ -175,6 +186,7 @@ protected:
                 plat::headless::SetKeyDown(kSwitchKey, true);
             r.lastFrame = frameCounter;
             Frames(1);
+            ++r.loopFrames;
             const std::string line = trail.AfterFrame();
             if (!line.empty()) r.digests.push_back(line);
         }
@@ -233,19 +245,51 @@ protected:
         ASSERT_EQ(pendingTransition.code, kTransitionStartMain);
     }
 
-    std::vector<std::string> PlayBackInTheLoop(const Recorded& r, int slot, std::int64_t& total) {
+    struct Watched {
+        std::vector<std::string> digests;
+        std::int64_t total = -1;
+        int loopFrames = 0;  // main-loop frames from the stage's start to the end
+        // The state and the effect copies made in the loop frame that left
+        // the game at each frame.
+        std::map<int, std::uint64_t> digestAt;
+        std::map<int, std::size_t> effectsAt;
+        int markedFrames = 0;  // loop frames that drew the fast-forward mark
+    };
+    // White triangles in the field's bottom-left corner.
+    static bool DrewFastForwardMark() {
+        const auto& log = plat::headless::DrawLog();
+        return std::any_of(log.begin(), log.end(), [](const plat::headless::DrawCall& call) {
+            return call.op == "triangle" && call.color == 0xffffff && call.x < 230 && call.y > 540;
+        });
+    }
+    // `beforeFrame` sets the viewer's keys for the coming loop frame, from the
+    // one that decided to watch on.
+    Watched WatchInTheLoop(const Recorded& r, int slot, const std::function<void()>& beforeFrame = {}) {
+        Watched w;
         StartFromTheBrowser(slot);
-        if (HasFatalFailure()) return {};
-        for (int i = 0; i < 200 && !gameInProgress; ++i) Frames(1);
+        if (HasFatalFailure()) return w;
+        for (int i = 0; i < 200 && !gameInProgress; ++i) {
+            if (beforeFrame) beforeFrame();
+            Frames(1);
+        }
         EXPECT_TRUE(replayPlayback);
         DigestTrail trail;
-        std::vector<std::string> digests;
         while (gameInProgress && (r.ended || frameCounter <= r.lastFrame)) {
+            if (beforeFrame) beforeFrame();
+            plat::headless::ClearSoundLog();
+            const int before = frameCounter;
             Frames(1);
+            ++w.loopFrames;
+            if (frameCounter != before) {
+                w.digestAt[frameCounter] = GameStateDigest();
+                w.effectsAt[frameCounter] = plat::headless::SoundCalls("duplicate").size();
+            }
+            if (DrewFastForwardMark()) ++w.markedFrames;
             const std::string line = trail.AfterFrame();
-            if (!line.empty()) digests.push_back(line);
+            if (!line.empty()) w.digests.push_back(line);
         }
-        total = TotalScore();
-        return digests;
+        plat::headless::ReleaseAllInput();
+        w.total = TotalScore();
+        return w;
     }
 };

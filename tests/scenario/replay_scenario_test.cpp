@@ -19,10 +19,8 @@
 namespace {
 
 TEST_F(ReplayScenario, RecordedGamesPlayBackAlikeInTheGameAndInTheTool) {
-    systemData->progress = 1;  // a player who has entered a name: the splash leads to the title
-    replayPage = replayRow = 0;
-    for (int i = 0; i < 600 && !Current<C_Title>(); ++i) Frames(1);
-    ASSERT_NE(Current<C_Title>(), nullptr);
+    FromTheSplashToTheTitle();
+    ASSERT_FALSE(HasFatalFailure());
 
     const ScriptedGame games[] = {
         {"idle on the last life", 1, 0, {}, -1, 0},
@@ -49,8 +47,7 @@ TEST_F(ReplayScenario, RecordedGamesPlayBackAlikeInTheGameAndInTheTool) {
         EXPECT_EQ(r.header.livesAtStart, game.lives);
         EXPECT_EQ(r.header.totalScore, r.total);
 
-        std::int64_t loopTotal = -1;
-        const std::vector<std::string> loop = PlayBackInTheLoop(r, game.slot, loopTotal);
+        const Watched loop = WatchInTheLoop(r, game.slot);
         ASSERT_FALSE(HasFatalFailure());
         // The played-back streams open at frame 0, with the shot down when it
         // was held into the stage.
@@ -59,9 +56,9 @@ TEST_F(ReplayScenario, RecordedGamesPlayBackAlikeInTheGameAndInTheTool) {
         EXPECT_EQ(stream.eventFrames[0], 0);
         const bool shotAtEntry = HoldsShotAtEntry(game);
         EXPECT_EQ((stream.eventMasks[0] >> static_cast<int>(Action::shotForward)) & 1, shotAtEntry ? 1 : 0);
-        EXPECT_EQ(loop, r.digests);
+        EXPECT_EQ(loop.digests, r.digests);
         if (r.ended) {
-            EXPECT_EQ(loopTotal, r.total);
+            EXPECT_EQ(loop.total, r.total);
         }
 
         // The tool plays past a cut game's last frame, up to its limit.
@@ -223,6 +220,87 @@ TEST_F(ReplayToolRun, ScriptedPlayersReachTheBossAndTheirReplaysVerify) {
                   std::string::npos)
             << out;
     }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kLCtrl = 29;
+constexpr std::uint32_t kRightTrigger = 1u << 13;
+
+// Held all through live play, the fast-forward key is no action: the game
+// runs one frame per loop frame, and the replay plays back as recorded.
+TEST_F(ReplayScenario, LivePlayIgnoresTheFastForwardKey) {
+    FromTheSplashToTheTitle();
+    ASSERT_FALSE(HasFatalFailure());
+    const ScriptedGame game{"shooting on the last life, Left Ctrl held",
+                            2,
+                            0,
+                            {{0, {key::kZ, kLCtrl}}, {150, {key::kZ, key::kLeft, kLCtrl}}, {400, {kLCtrl}}},
+                            -1,
+                            3};
+    const Recorded r = Record(game);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(r.ended);
+    const Watched normal = WatchInTheLoop(r, game.slot);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(normal.digests, r.digests);
+    EXPECT_EQ(r.loopFrames, normal.loopFrames);
+    EXPECT_EQ(normal.markedFrames, 0);
+}
+
+// A scripted player's game into the boss fight, watched with Left Ctrl held
+// and then the right trigger, shows one frame in four, each as it is in a
+// normal playback: the same state, the sound effects of that frame only, the
+// mark in the corner; the play time counts shown frames.
+TEST_F(ReplayScenario, AReplayWatchedWithTheFastForwardKeyHeldShowsOneGameFrameInFour) {
+    constexpr int kSlot = 4;
+    const std::string script = std::string(ZELTAVO_SCENARIO_SCRIPTS) + "/into_the_boss_fight.txt";
+    std::string out;
+    ASSERT_EQ(RunTool("record --script " + script + " --out " + ReplaySlotPath(kSlot) +
+                          " --difficulty 0 --seed 1 --lives 2 --data " + ZELTAVO_TEST_DATA_DIR,
+                      &out, true),
+              0)
+        << out;
+    FromTheSplashToTheTitle();
+    ASSERT_FALSE(HasFatalFailure());
+
+    Recorded whole;
+    whole.ended = true;
+    const Watched normal = WatchInTheLoop(whole, kSlot);
+    ASSERT_FALSE(HasFatalFailure());
+    const int gameFrames = static_cast<int>(normal.digestAt.size());
+    ASSERT_GT(gameFrames, 8000);
+
+    const int playTimeBefore = systemData->playTime;
+    const long long framesBefore = framesRun;
+    const Watched fast = WatchInTheLoop(whole, kSlot, [&] {
+        const bool trigger = gameInProgress && frameCounter >= 4000;
+        plat::headless::SetKeyDown(kLCtrl, !trigger);
+        plat::headless::SetJoypadState(trigger ? kRightTrigger : 0);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(fast.total, normal.total);
+    const int shown = static_cast<int>(fast.digestAt.size());
+    EXPECT_EQ(shown, (gameFrames + 3) / 4);
+    // All but the last, in which a dialog opened and held the game still.
+    EXPECT_EQ(fast.markedFrames, shown - 1);
+    EXPECT_NEAR(systemData->playTime - playTimeBefore, (framesRun - framesBefore) / 60.0, 1.0);
+
+    std::size_t shownEffects = 0, allEffects = 0;
+    for (const auto& [frame, count] : normal.effectsAt) allEffects += count;
+    for (const auto& [frame, digest] : fast.digestAt) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        ASSERT_EQ(normal.digestAt.count(frame), 1u);
+        EXPECT_EQ(digest, normal.digestAt.at(frame));
+        EXPECT_EQ(fast.effectsAt.at(frame), normal.effectsAt.at(frame));
+        shownEffects += fast.effectsAt.at(frame);
+    }
+    std::printf("%d game frames in %d shown; %zu of %zu effect copies in shown frames\n", gameFrames, shown,
+                shownEffects, allEffects);
+    EXPECT_GT(shownEffects, 0u);
+    EXPECT_LT(shownEffects, allEffects);
 }
 
 }  // namespace

@@ -67,9 +67,15 @@ void AppendObject(std::string& out, const Object& object, const std::vector<Mate
     out += "\tface " + std::to_string(object.faces.size()) + " {\n";
     for (const Face& f : object.faces) {
         std::string corners, uvs;
+        // Appended piece by piece: a separator put in front of a fresh string
+        // makes GCC 12 warn about overlapping copies.
         for (int index : f.corners) {
-            corners += (corners.empty() ? "" : " ") + std::to_string(index);
-            uvs += (uvs.empty() ? "" : " ") + uv.At(object.vertices[index]);
+            if (!corners.empty()) {
+                corners += ' ';
+                uvs += ' ';
+            }
+            corners += std::to_string(index);
+            uvs += uv.At(object.vertices[index]);
         }
         out += "\t\t" + std::to_string(f.corners.size()) + " V(" + corners + ") M(" + std::to_string(f.material) +
                ") UV(" + uvs + ")\n";

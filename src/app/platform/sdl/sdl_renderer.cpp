@@ -46,7 +46,8 @@ bool CreateRenderer() {
     Log("renderer: %s", chosen);
     if (!s.premultiplied)
         Log("renderer %s has no custom blend modes: subtract and mode 9 are drawn as alpha "
-            "blending",
+            "blending, so what they darken or invert shows light instead (the title's grey petals "
+            "turn pink); an OpenGL driver (libgl1, libegl1 and libgles2 with Mesa's) draws them right",
             chosen);
     ChoosePacing(DisplayRefreshHz());
     return true;
