@@ -21,10 +21,19 @@ std::optional<fs::path> AbsoluteVariable(const char* name) {
 }  // namespace
 
 std::optional<fs::path> InstalledDataFolder(const fs::path& program) {
-    const fs::path data = program.parent_path().parent_path() / "share" / "zeltavo-mirabreth";
+    const fs::path folder = program.parent_path().filename();
+    if (folder != "games" && folder != "bin") return std::nullopt;
+    const fs::path data = program.parent_path().parent_path() / "share" / "games" / "zeltavo-mirabreth";
     std::error_code ec;
-    if (program.parent_path().filename() != "bin" || !fs::is_directory(data, ec)) return std::nullopt;
+    if (!fs::is_directory(data, ec)) return std::nullopt;
     return data;
+}
+
+std::optional<fs::path> OwnInstalledDataFolder() {
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return std::nullopt;
+    return InstalledDataFolder(program);
 }
 
 std::optional<fs::path> PlayerFolder() {
@@ -35,12 +44,11 @@ std::optional<fs::path> PlayerFolder() {
 }
 
 bool EnterGameFolder() {
-    std::error_code ec;
-    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    const std::optional<fs::path> data = ec ? std::nullopt : InstalledDataFolder(program);
+    const std::optional<fs::path> data = OwnInstalledDataFolder();
     if (!data) return true;
     const std::optional<fs::path> home = PlayerFolder();
     if (!home) return false;
+    std::error_code ec;
     fs::create_directories(*home, ec);
     if (!ec) fs::current_path(*home, ec);
     if (ec) {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build under a temporary prefix and looks at it as a desktop
-# does: the files and icons, both validators, the replay files' MIME type;
-# then starts the installed game from / with a fresh HOME through the menu
-# entry's command, and checks that it writes only into its XDG folder; then
-# plays a recorded replay named on the command line, and names a missing one.
+# does: the files and icons, both validators, the replay files' MIME type,
+# the manual pages; packs the .deb and has lintian check it; then starts the
+# installed game from / with a fresh HOME through the menu entry's command,
+# and checks that it writes only into its XDG folder; then plays a recorded
+# replay named on the command line, and names a missing one.
 #   install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -18,8 +19,10 @@ touch "$work/log"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
 share=$prefix/share
-for f in bin/zeltavo bin/zeltavo-replay share/zeltavo-mirabreth/img share/zeltavo-mirabreth/data1.qkrn \
-         share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/mime/packages/$id.xml; do
+for f in games/zeltavo bin/zeltavo-replay share/games/zeltavo-mirabreth/img share/games/zeltavo-mirabreth/data1.qkrn \
+         share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/mime/packages/$id.xml \
+         share/man/man6/zeltavo.6.gz share/man/man1/zeltavo-replay.1.gz \
+         share/doc/zeltavo-mirabreth/copyright share/doc/zeltavo-mirabreth/changelog.gz; do
   [ -e "$prefix/$f" ] || fail "$f is not installed"
 done
 for size in 48 128 256; do
@@ -46,12 +49,37 @@ def matches(name):
 sys.exit(0 if ours and matches("QKRN02_RepTrial_07.qkrn") and not matches("System.qkrn") else 1)
 EOF
 
-# The menu entry's command, found on PATH as a desktop would.
+# Both manual pages render without a warning, and the tool's names every
+# option its --help lists.
+for page in man6/zeltavo.6.gz man1/zeltavo-replay.1.gz; do
+  out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$share/man/$page" 2>"$work/man.err") \
+    || fail "man cannot show $page"
+  [ ! -s "$work/man.err" ] || fail "man warns about $page: $(cat "$work/man.err")"
+  grep -q '^NAME' <<<"$out" || fail "$page shows no NAME section"
+done
+replay_page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$share/man/man1/zeltavo-replay.1.gz" 2>/dev/null)
+for sub in info verify record; do
+  for option in $("$prefix/bin/zeltavo-replay" "$sub" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+    [ "$option" = --help ] || grep -q -- "$option" <<<"$replay_page" \
+      || fail "zeltavo-replay's manual page does not name $sub's $option"
+  done
+done
+
+# The Debian package passes lintian: no error, no warning but those its
+# overrides give a reason for.
+cpack -G DEB -B "$work/deb" --config "$build/CPackConfig.cmake" >/dev/null || fail "cpack made no .deb"
+deb=$(ls "$work"/deb/*.deb)
+out=$(lintian "$deb" 2>/dev/null) || fail "lintian: $out"
+! grep -E '^[EW]:' <<<"$out" || fail "lintian: $out"
+
+# The menu entry names the installed game by its path: PREFIX/games is on
+# few PATHs.
 command=$(sed -n 's/^Exec=//p' "$share/applications/$id.desktop")
 command=${command% %f}
+[ "$command" = "$prefix/games/zeltavo" ] || fail "the menu entry starts $command"
 run_installed() {  # folder args...: the entry's command started in `folder` with nothing but a fresh HOME
   local folder=$1; shift
-  (cd "$folder" && exec env -i HOME="$home" DISPLAY="$DISPLAY" PATH="$prefix/bin:/usr/bin:/bin" \
+  (cd "$folder" && exec env -i HOME="$home" DISPLAY="$DISPLAY" PATH="/usr/bin:/bin" \
      SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$command" "$@") 2>"$work/log" &
   pid=$!
   servers+=("$pid")  # ended with the servers when the test fails

@@ -24,7 +24,7 @@ TEST(Paths, MatchesEveryComponentIgnoringCaseAndSlashes) {
 
 TEST(Paths, AnInstalledDataFolderServesOnlyDataPaths) {
     const TempFolder temp("zeltavo_paths_", false);
-    const fs::path installed = temp.Path() / "share" / "zeltavo-mirabreth";
+    const fs::path installed = temp.Path() / "share" / "games" / "zeltavo-mirabreth";
     fs::create_directories(installed / "img");
     plat::SetDataFolder(installed);
     EXPECT_EQ(plat::ResolvePath("Data\\IMG\\a.png"), installed / "img/a.png");

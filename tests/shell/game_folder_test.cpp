@@ -1,4 +1,4 @@
-// Where the game runs: installed beside share/zeltavo-mirabreth, in the
+// Where the game runs: installed beside share/games/zeltavo-mirabreth, in the
 // player's XDG folder; from the build tree, where it was started.
 #include <gtest/gtest.h>
 
@@ -29,14 +29,25 @@ private:
     std::optional<std::string> old_;
 };
 
-TEST(GameFolder, AnInstalledProgramFindsItsDataBesideItsBin) {
+TEST(GameFolder, AnInstalledProgramFindsTheGamesDataOfItsPrefix) {
     const TempFolder temp("zeltavo_prefix_", false);
-    fs::create_directories(temp.Path() / "share" / "zeltavo-mirabreth");
+    const fs::path data = temp.Path() / "share" / "games" / "zeltavo-mirabreth";
+    fs::create_directories(data);
     fs::create_directories(temp.Path() / "src" / "shell");
-    EXPECT_EQ(InstalledDataFolder(temp.Path() / "bin" / "zeltavo"), temp.Path() / "share" / "zeltavo-mirabreth");
-    // A build tree has no such folder beside it.
-    EXPECT_EQ(InstalledDataFolder(temp.Path() / "src" / "shell" / "zeltavo"), std::nullopt);
-    EXPECT_EQ(InstalledDataFolder(temp.Path() / "other" / "bin" / "zeltavo"), std::nullopt);
+    fs::create_directories(temp.Path() / "other" / "share" / "zeltavo-mirabreth");
+    const struct {
+        fs::path program;
+        std::optional<fs::path> data;
+    } cases[] = {
+        {temp.Path() / "games" / "zeltavo", data},
+        {temp.Path() / "bin" / "zeltavo-replay", data},
+        // A build tree has no such folder beside it.
+        {temp.Path() / "src" / "shell" / "zeltavo", std::nullopt},
+        {temp.Path() / "libexec" / "zeltavo", std::nullopt},
+        // Data outside share/games is not the installed data.
+        {temp.Path() / "other" / "games" / "zeltavo", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(InstalledDataFolder(c.program), c.data) << c.program;
 }
 
 TEST(GameFolder, ThePlayersFolderFollowsXdgThenHome) {

@@ -7,6 +7,7 @@
 #include "app/input.h"
 #include "app/platform/headless/headless.h"
 #include "app/platform/window.h"
+#include "shell/game_folder.h"
 #include "shell/game_main.h"
 
 #ifndef ZELTAVO_BUILT_DATA_DIR
@@ -23,6 +24,7 @@ ToolSession::~ToolSession() {
 std::filesystem::path ToolSession::DefaultDataDir() {
     std::error_code ec;
     if (std::filesystem::is_directory("data", ec)) return std::filesystem::absolute("data");
+    if (auto installed = OwnInstalledDataFolder()) return *installed;
     const std::filesystem::path built = ZELTAVO_BUILT_DATA_DIR;
     if (!built.empty() && std::filesystem::is_directory(built, ec)) return built;
     return {};
