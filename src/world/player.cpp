@@ -13,6 +13,7 @@
 #include "object_helpers.h"
 #include "play_state.h"
 #include "pools.h"
+#include "state_hash.h"
 #include "world_hooks.h"
 
 C_Player player;
@@ -62,6 +63,7 @@ void C_Player::Kill() {
     baseColor = 0;  // white
     targetAttribute = kNoAttribute;
     switchTimer = invulnerableTimer = 0;
+    barrierAngle = 0;
     barrierScale = 1.0;
     barrierHitW = imageTable[kBarrierRow].hitW;
     barrierHitH = imageTable[kBarrierRow].hitH;
@@ -70,6 +72,18 @@ void C_Player::Kill() {
     releaseRequested = shootingDisabled = invincible = 0;
     visible = 1;
     ghostCell = ghostCounter = 0;
+    pushes = 0;
+}
+
+void C_Player::HashState(StateHash& h) const {
+    C_ObjBase::HashState(h);
+    for (const int v : {invulnerableTimer, shotDirection, shotCooldown, targetAttribute, switchTimer}) h.Add(v);
+    for (const std::uint8_t v : {slowType, releaseRequested, visible, shootingDisabled, invincible}) h.Add(v);
+    for (const int v : {barrierHitW, barrierHitH, barrierAngle}) h.Add(v);
+    h.Add(barrierScale);
+    for (const int v : {ghostCell, ghostCounter, pushes}) h.Add(v);
+    h.AddSet(bodySheets);
+    h.AddSet(ghostSheets);
 }
 
 bool C_Player::Update() {
@@ -231,10 +245,10 @@ void C_Player::StepGhosts() {
 }
 
 void PushPlayer(double angleDegrees) {
-    static int pushes = 0;  // the sound comes with every seventh push, the first included
     const gm::SineCosine u = SinCosDegrees(angleDegrees);
     player.x += u.cos * 3;
     player.y += u.sin * 3;
-    if (pushes == 0) PlayEffect(player.x, 5);
-    pushes = (pushes + 1) % 7;
+    // The sound comes with every seventh push, the first included.
+    if (player.pushes == 0) PlayEffect(player.x, 5);
+    player.pushes = (player.pushes + 1) % 7;
 }

@@ -27,6 +27,7 @@ public:
     void Draw() override;
     // The reset of every start, continue and stage; `slowType` stays.
     void Kill() override;
+    void HashState(StateHash& h) const override;
 
     int Attribute() const { return baseColor; }
     HitArea Barrier() const { return {barrierHitW, barrierHitH}; }
@@ -47,6 +48,7 @@ public:
     std::uint8_t visible = 1;
     std::uint8_t shootingDisabled = 0;
     std::uint8_t invincible = 0;  // hits cost no life and no blossoms
+    int pushes = 0;               // laser pushes, counted round 0..6 for their sound
     const AnimSet* bodySheets = nullptr;
     const AnimSet* ghostSheets = nullptr;
 
