@@ -14,6 +14,7 @@
 #include "world/object_helpers.h"
 #include "world/play_state.h"
 #include "world/process_list.h"
+#include "world/state_hash.h"
 
 C_Boss bossPool;
 
@@ -62,6 +63,11 @@ void C_BossObj::StepTimedMove() {
         y += vy;
     }
     if (moveFramesLeft == 0) Stop();
+}
+
+void C_BossObj::HashState(StateHash& h) const {
+    C_ZakoObj::HashState(h);
+    for (const int v : {phasesDone, phasesBeforeCard, cardsStarted, phase}) h.Add(v);
 }
 
 bool C_BossObj::Update() {

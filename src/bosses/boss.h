@@ -21,6 +21,7 @@ public:
     bool Update() override;
     void Draw() override;
     void Kill() override;
+    void HashState(StateHash& h) const override;
     // Nothing while invulnerable; the enemy rule otherwise. Always 0: a boss is worth no kill bonus.
     int Damage(int amount, int attribute, int kind) override;
     // Arrives after exactly `frames` updates and stops there.

@@ -4,12 +4,24 @@
 #include "boss_link.h"
 #include "bosses/patterns/pattern_catalogue.h"
 #include "enemies/stage/stage_script.h"
+#include "world/state_hash.h"
 #include "world/world_hooks.h"
 
 void InstallBossHooks() {
     InstallPatternTable();
     worldHooks.testBosses = [](const C_ObjBase& object, int damage, int) {
         return bossPool.TestBossContact(object, damage);
+    };
+    worldHooks.resetBosses = [] {
+        bossPool.DestroyAll();
+        bossPool.Empty();
+    };
+    // The listed bosses hash themselves; here, which slots hold one.
+    worldHooks.hashBosses = [](StateHash& h) {
+        for (int i = 0; i < kBossSlots; ++i) {
+            h.Add(bossPool.slots[i] != nullptr);
+            h.Add(bossPool.IsAlive(i));
+        }
     };
     worldHooks.listBossTargets = [](TargetList& targets) { bossPool.CollectBossTargets(targets); };
     // A boss that has left the game counts as gone for its own enemies.

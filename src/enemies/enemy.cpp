@@ -13,6 +13,7 @@
 #include "world/items.h"
 #include "world/object_helpers.h"
 #include "world/scoring.h"
+#include "world/state_hash.h"
 
 PatternOp patternTable[kPatterns] = {};
 
@@ -92,6 +93,27 @@ void C_ZakoObj::StepMove() {
         y = moveStartY + e * vy;
     }
     if (moveFramesLeft == 0) Stop();
+}
+
+void C_ZakoObj::HashState(StateHash& h) const {
+    C_ObjBase::HashState(h);
+    HashObjectRef(h, linkedParent);
+    for (const double v : {moveStartX, moveStartY}) h.Add(v);
+    for (const int v : {quadrant, easeIn, easeOut, moveFramesLeft, moveFrames}) h.Add(v);
+    for (const bool v : {easedMove, billboard}) h.Add(v);
+    for (const double v : {billboardZ, spriteAngle, spriteSpin, aimAngle}) h.Add(v);
+    for (const int v : {life, explosionSize, itemCount, killBonus, invulnerableTimer, lastHitColor, lastHitKind, group})
+        h.Add(v);
+    for (const bool v : {notTarget, intangible, eatsBullets, leaving, showAura}) h.Add(v);
+    for (const double v : {auraAngle, auraScale}) h.Add(v);
+    // The sheet by its place in the table: the table's address differs between runs.
+    h.Add(animSet ? static_cast<int>(animSet - animSets) : -1);
+    h.Add(flashFade);
+    h.Add(pattern);
+    h.Add(patternFlag);
+    h.Add(patternParam);
+    h.Add(patternReal);
+    h.Add(patternWork);
 }
 
 bool C_ZakoObj::Update() {

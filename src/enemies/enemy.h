@@ -46,6 +46,7 @@ public:
     void Draw() override;
     void Kill() override;
     void Stop() override;
+    void HashState(StateHash& h) const override;
     // Returns the kill bonus when this hit killed the enemy, else 0.
     virtual int Damage(int amount, int attribute, int kind);
     // Keeps the velocity that reaches (x, y) in `frames`; it does not stop there.

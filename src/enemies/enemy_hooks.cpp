@@ -1,12 +1,14 @@
 #include "enemy_hooks.h"
 
 #include "app/resources.h"
+#include "enemies/bullets/bullet_commands.h"
 #include "enemies/bullets/bullets.h"
 #include "enemies/bullets/lasers.h"
 #include "enemies/scenery/backgrounds.h"
 #include "enemies/scenery/camera3d.h"
 #include "enemies/stage/stage_script.h"
 #include "enemy.h"
+#include "world/state_hash.h"
 #include "world/world_hooks.h"
 
 namespace {
@@ -31,7 +33,20 @@ void InstallEnemyHooks() {
         AsEnemy(target).Damage(amount, attribute, kind);
     };
     worldHooks.listEnemyTargets = [](TargetList& targets) { zakoPool.CollectEnemyTargets(targets); };
-    worldHooks.resetGroupCounts = ResetGroupCounts;
+    worldHooks.resetEnemies = [] {
+        zakoPool.Empty();
+        bulletPool.Empty();
+        laserPool.Empty();
+        bg2DPool.Empty();
+        bg3DPool.Empty();
+        ClearCommandLists();
+        ResetGroupCounts();
+    };
+    worldHooks.hashEnemies = [](StateHash& h) {
+        HashStageState(h);
+        HashCamera3D(h);
+        HashCommandLists(h);
+    };
     worldHooks.stageStep = StageStep;
     worldHooks.resetStageState = ResetStageState;
     worldHooks.updateCamera = UpdateCamera3D;

@@ -7,6 +7,7 @@
 #include "effect_routines.h"
 #include "object_helpers.h"
 #include "process_list.h"
+#include "state_hash.h"
 
 C_Effect effectPool;
 
@@ -61,6 +62,16 @@ void C_EffectObj::Kill() {
     tail = 30;
     moveRoutine = nullptr;
     drawRoutine = nullptr;
+}
+
+void C_EffectObj::HashState(StateHash& h) const {
+    C_ObjBase::HashState(h);
+    for (const double v : {orbitAngle, radius, scaleStep, alphaStep, radiusStep, spinStep, startX, startY, scaleX,
+                           scaleY, maxScale})
+        h.Add(v);
+    h.Add(tail);
+    h.AddSet(moveRoutine);
+    h.AddSet(drawRoutine);
 }
 
 bool C_EffectObj::Update() {

@@ -16,6 +16,7 @@ public:
     bool Update() override;
     void Draw() override;
     void Kill() override;
+    void HashState(StateHash& h) const override;
 
     double orbitAngle = 0;  // base angle of a swirl, degrees
     double radius = 0;      // distance from the anchor, or a swirl's angular spread

@@ -9,6 +9,7 @@
 #include "player.h"
 #include "pools.h"
 #include "process_list.h"
+#include "state_hash.h"
 
 namespace {
 
@@ -30,6 +31,12 @@ void C_ItemObj::Kill() {
     ResetObjBase(*this);
     spin = 0;
     pickupDelay = 0;
+}
+
+void C_ItemObj::HashState(StateHash& h) const {
+    C_ObjBase::HashState(h);
+    h.Add(spin);
+    h.Add(pickupDelay);
 }
 
 bool C_ItemObj::Update() {

@@ -18,6 +18,7 @@ public:
     bool Update() override;
     void Draw() override;
     void Kill() override;
+    void HashState(StateHash& h) const override;
 
     double spin = 0;      // drawing rotation, degrees
     int pickupDelay = 0;  // no collection before this age

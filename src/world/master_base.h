@@ -2,6 +2,7 @@
 // A pool of objects of one kind: a fixed array of slots stored by value,
 // allocated with the program and never grown. A slot is free while its object
 // is dead.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <type_traits>
@@ -61,6 +62,16 @@ public:
                 ++b;
             }
         }
+    }
+
+    // Back to the pool of a fresh program: every object dead and reset, the
+    // search from slot 0, nothing marked. Slot order decides some collision
+    // passes, so a game must not inherit the slots the last one left.
+    void Empty() {
+        if constexpr (!std::is_pointer_v<T>)
+            for (T& object : slots) object.Kill();
+        cursor = 0;
+        std::fill(std::begin(maybeAlive_), std::end(maybeAlive_), std::uint64_t{0});
     }
 
     int cursor = 0;

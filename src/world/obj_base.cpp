@@ -7,6 +7,34 @@
 #include "app/platform/game_math.h"
 #include "app/platform/image.h"
 #include "object_helpers.h"
+#include "state_hash.h"
+
+void C_ObjProcess::HashState(StateHash& h) const { h.Add(layer); }
+
+void C_ObjBase::HashState(StateHash& h) const {
+    C_ObjProcess::HashState(h);
+    h.Add(alive);
+    // An anchor counts by what it shows and by whether it is the object's own.
+    h.Add(anchorAlive == &alive);
+    h.AddPointee(anchorAlive);
+    h.Add(slotIndex);
+    for (const double v : {x, y, vx, vy}) h.Add(v);
+    h.Add(anchorX == &x);
+    h.Add(anchorY == &y);
+    h.AddPointee(anchorX);
+    h.AddPointee(anchorY);
+    for (const double v : {speed, angle, aux1, aux2}) h.Add(v);
+    for (const int v : {hitW, hitH, age, graceFrames, imageRow, blendParam, brightness, blendMode, color}) h.Add(v);
+    h.Add(scale);
+    for (const int v : {animCell, animCells, animCounter, animWait, hitFlag, baseColor}) h.Add(v);
+}
+
+void HashObjectRef(StateHash& h, const C_ObjBase* object) {
+    h.Add(object != nullptr);
+    if (!object) return;
+    h.Add(object->layer);
+    h.Add(object->slotIndex);
+}
 
 void C_ObjBase::Stop() {
     vx = 0;

@@ -2,6 +2,8 @@
 // The base classes of every game object. An object is drawn on one of 14
 // layers; a derived class picks its behaviour through routines set at spawn.
 
+class StateHash;
+
 // A hit area: a circle of radius w when h is 0, else a box of half-sizes w × h.
 struct HitArea {
     int w = 0;
@@ -16,6 +18,9 @@ public:
     virtual void Draw() = 0;
     // Back to the dead initial state; also the first step of every setup.
     virtual void Kill() = 0;
+    // Adds every field that decides how the game goes on to the state
+    // digest; each class adds its own fields after its base's.
+    virtual void HashState(StateHash& h) const;
 
     int layer = 0;  // 0..13, lower layers are drawn first
 };
@@ -26,6 +31,7 @@ public:
     // Advances the cell animation; true on the frame the cycle wraps.
     virtual bool StepAnimation();
 
+    void HashState(StateHash& h) const override;
     HitArea Hit() const { return {hitW, hitH}; }
 
     bool alive = false;
@@ -55,6 +61,9 @@ public:
     int hitFlag = 0;   // set by another object's collision pass, cleared by the own update
     int baseColor = 2;
 };
+
+// Another object as a field of this one: its layer and slot, or a mark for none.
+void HashObjectRef(StateHash& h, const C_ObjBase* object);
 
 // Every Kill starts here: the dead state, anchored to itself.
 void ResetObjBase(C_ObjBase& object);

@@ -3,7 +3,9 @@
 #include "app/input.h"
 #include "app/platform/random.h"
 #include "app/sound.h"
+#include "effects.h"
 #include "input_streams.h"
+#include "pools.h"
 #include "process_list.h"
 #include "stage_event.h"
 #include "world_hooks.h"
@@ -36,11 +38,17 @@ void DestroyCurrentEvent() {
 void ResetGameWorld() {
     input.Reset(false);
     ClearAllProcesses();
+    // Whatever ran before, a game starts as in a fresh program, so that its
+    // replay plays back alike in a fresh replay tool.
+    playerShotPool.Empty();
+    itemPool.Empty();
+    effectPool.Empty();
+    CallHook(worldHooks.resetEnemies);
+    CallHook(worldHooks.resetBosses);
     // A game left during a boss fight must not carry its timer into the next.
     bossTimer = 0;
     bossTimerRunning = false;
     CallHook(worldHooks.resetCamera);
-    CallHook(worldHooks.resetGroupCounts);
     ResetSound();
 }
 

@@ -13,6 +13,7 @@
 #include "object_helpers.h"
 #include "play_state.h"
 #include "pools.h"
+#include "state_hash.h"
 #include "world_hooks.h"
 
 C_Player player;
@@ -62,6 +63,7 @@ void C_Player::Kill() {
     baseColor = 0;  // white
     targetAttribute = kNoAttribute;
     switchTimer = invulnerableTimer = 0;
+    barrierAngle = 0;
     barrierScale = 1.0;
     barrierHitW = imageTable[kBarrierRow].hitW;
     barrierHitH = imageTable[kBarrierRow].hitH;
@@ -72,6 +74,17 @@ void C_Player::Kill() {
     ghostCell = ghostCounter = 0;
     // From the start of each stretch of play, so that its replay sounds as it was played.
     pushes = 0;
+}
+
+void C_Player::HashState(StateHash& h) const {
+    C_ObjBase::HashState(h);
+    for (const int v : {invulnerableTimer, shotDirection, shotCooldown, targetAttribute, switchTimer}) h.Add(v);
+    for (const std::uint8_t v : {slowType, releaseRequested, visible, shootingDisabled, invincible}) h.Add(v);
+    for (const int v : {barrierHitW, barrierHitH, barrierAngle}) h.Add(v);
+    h.Add(barrierScale);
+    for (const int v : {ghostCell, ghostCounter, pushes}) h.Add(v);
+    h.AddSet(bodySheets);
+    h.AddSet(ghostSheets);
 }
 
 bool C_Player::Update() {
@@ -236,7 +249,7 @@ void PushPlayer(double angleDegrees) {
     const gm::SineCosine u = SinCosDegrees(angleDegrees);
     player.x += u.cos * 3;
     player.y += u.sin * 3;
-    // Every seventh push sounds, the first included.
+    // The sound comes with every seventh push, the first included.
     if (player.pushes == 0) PlayEffect(player.x, 5);
     player.pushes = (player.pushes + 1) % 7;
 }

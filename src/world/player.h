@@ -27,6 +27,7 @@ public:
     void Draw() override;
     // The reset of every start, continue and stage; `slowType` stays.
     void Kill() override;
+    void HashState(StateHash& h) const override;
 
     int Attribute() const { return baseColor; }
     HitArea Barrier() const { return {barrierHitW, barrierHitH}; }
@@ -44,10 +45,10 @@ public:
     double barrierScale = 1.0;
     int ghostCell = 0;
     int ghostCounter = 0;
-    int pushes = 0;  // by pushing lasers, 0..6: the push sound comes at 0
     std::uint8_t visible = 1;
     std::uint8_t shootingDisabled = 0;
     std::uint8_t invincible = 0;  // hits cost no life and no blossoms
+    int pushes = 0;               // laser pushes, counted round 0..6 for their sound
     const AnimSet* bodySheets = nullptr;
     const AnimSet* ghostSheets = nullptr;
 

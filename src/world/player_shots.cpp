@@ -10,6 +10,7 @@
 #include "object_helpers.h"
 #include "pools.h"
 #include "process_list.h"
+#include "state_hash.h"
 #include "world_hooks.h"
 
 namespace {
@@ -88,6 +89,15 @@ void C_PShotObj::Kill() {
     fading = false;
     moveRoutine = nullptr;
     drawRoutine = nullptr;
+}
+
+void C_PShotObj::HashState(StateHash& h) const {
+    C_ObjBase::HashState(h);
+    h.Add(damage);
+    HashObjectRef(h, target);
+    h.Add(fading);
+    h.AddSet(moveRoutine);
+    h.AddSet(drawRoutine);
 }
 
 bool C_PShotObj::Update() {

@@ -16,6 +16,7 @@ public:
     bool Update() override;
     void Draw() override;
     void Kill() override;
+    void HashState(StateHash& h) const override;
 
     // Release shots deal 10 and die on their first hit; volley shots fade out.
     bool IsReleaseShot() const { return damage > 9; }

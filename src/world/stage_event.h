@@ -2,6 +2,7 @@
 // A full-field presentation running over the game (a chapter title, a
 // warning, a spell declaration, the results). At most one exists; the play
 // state owns it.
+#include "state_hash.h"
 
 class C_EventBase {
 public:
@@ -11,6 +12,8 @@ public:
     virtual void Draw() = 0;
     // Asks the event to finish.
     virtual void Close() {}
+    // Adds the event's kind and every field of it to the state digest.
+    virtual void HashState(StateHash& h) const { h.Add(age); }
 
     int age = 0;
 };

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 
-// The play state, the records, the game's buttons and every listed object.
+// The whole game state: the play state and its records, the game's buttons,
+// the running event, the stage script, the camera, the bosses' pool and every
+// listed object, each with all of its fields.
 std::uint64_t GameStateDigest();
 
 // Watches the game between main-loop frames and gives a digest line every

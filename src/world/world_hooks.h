@@ -7,6 +7,7 @@
 
 #include "obj_base.h"
 
+class StateHash;
 class TargetList;
 
 struct WorldHooks {
@@ -47,8 +48,11 @@ struct WorldHooks {
     // the stage state back to frame 0.
     void (*stageStep)(int stage) = nullptr;
     void (*resetStageState)() = nullptr;
-    // Enemy manager: every group counter back to 0 (the world reset).
-    void (*resetGroupCounts)() = nullptr;
+    // The world reset, to the state of a fresh program. Enemies, bullets,
+    // lasers and backgrounds: every pool empty, every group counter 0, no
+    // command list. Boss framework: no boss.
+    void (*resetEnemies)() = nullptr;
+    void (*resetBosses)() = nullptr;
     // Backgrounds and camera, once per game frame; back to the defaults.
     void (*updateCamera)() = nullptr;
     void (*resetCamera)() = nullptr;
@@ -60,6 +64,11 @@ struct WorldHooks {
     // In-game dialogs: opens the pause menu when pause is pressed; nonzero
     // while a dialog holds the game still.
     int (*pauseCheck)() = nullptr;
+
+    // State digest: the enemies' part of the game state (stage script, wave
+    // slots, group counters, camera, command lists) and the bosses' (their pool).
+    void (*hashEnemies)(StateHash& h) = nullptr;
+    void (*hashBosses)(StateHash& h) = nullptr;
 
     // Replays: empty the recorded input; read slot `slot` into `replayBuffer`.
     void (*clearInputStreams)() = nullptr;

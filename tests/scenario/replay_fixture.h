@@ -81,17 +81,20 @@ struct Outcome {
     int status = -1;
     std::vector<std::string> digests;
     std::string totalLine;
+    std::string output;  // all it printed
 };
 
-// The tool's digest lines, its total line and its exit status.
-inline Outcome RunVerify(const std::string& file, int maxFrames) {
-    const std::string command = std::string(ZELTAVO_REPLAY_TOOL) + " verify " + file + " --digest --data " +
+// The tool's digest lines, its total line and its exit status, for one file
+// or several separated by spaces.
+inline Outcome RunVerify(const std::string& files, int maxFrames) {
+    const std::string command = std::string(ZELTAVO_REPLAY_TOOL) + " verify " + files + " --digest --data " +
                                 ZELTAVO_TEST_DATA_DIR + " --max-frames " + std::to_string(maxFrames) + " 2>/dev/null";
     Outcome out;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return out;
     char line[256];
     while (std::fgets(line, sizeof line, pipe)) {
+        out.output += line;
         std::string text(line);
         if (!text.empty() && text.back() == '\n') text.pop_back();
         if (text.find(" digest ") != std::string::npos) out.digests.push_back(text);

@@ -158,6 +158,60 @@ TEST_F(ReplayToolRun, RecordsAScriptedGameAndWritesNothingButItsOutput) {
     EXPECT_EQ(after, before);
 }
 
+// A file whose stage record was edited after the game does not verify, even
+// with its total left alone, and the tool names the figure; among other
+// files it fails alone and sets the exit status.
+TEST_F(ReplayToolRun, AnEditedStageRecordIsRefusedByName) {
+    std::ofstream("idle.txt") << "0 0\n";
+    const std::string data = std::string(" --data ") + ZELTAVO_TEST_DATA_DIR;
+    std::string out;
+    ASSERT_EQ(RunTool("record --script idle.txt --out idle.qkrn --lives 1 --seed 4" + data, &out), 0) << out;
+    ReplayHeader played;
+    ASSERT_EQ(ReadReplayFile("idle.qkrn", played, inputStreams), ReplayLoad::kRead);
+    const StageRecord& r = played.stageRecords[1];
+    ASSERT_EQ(r.stage, 1);
+
+    struct Edit {
+        void (*change)(StageRecord&);
+        std::string message;
+    };
+    const Edit edits[] = {
+        {[](StageRecord& e) { e.sakura += 1; }, "stage 1 sakura is " + std::to_string(r.sakura) + " where the file says " +
+                                                    std::to_string(r.sakura + 1)},
+        {[](StageRecord& e) { e.grade = 3; }, "stage 1 grade is 0 where the file says 3"},
+        {[](StageRecord& e) { e.hitsTaken += 1; }, "stage 1 hits is " + std::to_string(r.hitsTaken) +
+                                                       " where the file says " + std::to_string(r.hitsTaken + 1)},
+        {[](StageRecord& e) { e.releaseBattleFrames = 60; }, "stage 1 release battle frames is 0 where the file says 60"},
+        {[](StageRecord& e) { e.stage = 2; }, "stage 1 stage is 1 where the file says 2"},
+    };
+    std::string files;
+    for (std::size_t i = 0; i < std::size(edits); ++i) {
+        SCOPED_TRACE(edits[i].message);
+        ReplayHeader edited = played;
+        edits[i].change(edited.stageRecords[1]);
+        const std::string file = "edited" + std::to_string(i) + ".qkrn";
+        ASSERT_TRUE(SaveReplayFile(edited, inputStreams, file));
+        EXPECT_EQ(RunTool("verify " + file + data, &out), 1) << out;
+        EXPECT_NE(out.find(file + ": desync, " + edits[i].message + "\n"), std::string::npos) << out;
+        files += " " + file;
+    }
+    // A record of a stage never played is a figure too.
+    ReplayHeader extra = played;
+    extra.stageRecords[3].score = 100;
+    ASSERT_TRUE(SaveReplayFile(extra, inputStreams, "extra.qkrn"));
+    EXPECT_EQ(RunTool("verify extra.qkrn" + data, &out), 1) << out;
+    EXPECT_NE(out.find("stage 3 score is 0 where the file says 100"), std::string::npos) << out;
+
+    EXPECT_EQ(RunTool("verify idle.qkrn" + files + " idle.qkrn" + data, &out, true), 1) << out;
+    std::size_t verified = 0;
+    for (std::size_t at = out.find("idle.qkrn: verified\n"); at != std::string::npos;
+         at = out.find("idle.qkrn: verified\n", at + 1))
+        ++verified;
+    EXPECT_EQ(verified, 2u) << out;
+    EXPECT_EQ(RunTool("verify idle.qkrn missing.qkrn" + data, &out), 2) << out;
+    EXPECT_NE(out.find("idle.qkrn: verified"), std::string::npos) << out;
+}
+
 }  // namespace
 
 namespace {

@@ -7,9 +7,11 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "app/input.h"
+#include "record_check.h"
 #include "replay_info.h"
 #include "replay_playback.h"
 #include "tool_session.h"
@@ -88,10 +90,18 @@ void PrintStages(const GameRun& run) {
     }
 }
 
-int RunVerify(const std::string& file, int stage, bool digest, const SessionFlags& flags) {
+struct VerifyFlags {
+    int stage = 0;
+    bool digest = false;
+};
+
+// The same checks and report for a file whether it is verified alone or
+// among others: every game starts from the state of a fresh program.
+// `session` is started for the first file that can be played.
+int VerifyOne(const std::string& file, const std::string& path, const VerifyFlags& verify, const SessionFlags& flags,
+              std::unique_ptr<ToolSession>& session) {
     ReplayHeader header;
     InputStreams streams;
-    const std::string path = Absolute(file);
     const ReplayLoad result = ReadReplayFile(path, header, streams);
     if (result != ReplayLoad::kRead) {
         std::fprintf(stderr, "zeltavo-replay: %s %s\n", file.c_str(), ReadProblem(result));
@@ -102,6 +112,7 @@ int RunVerify(const std::string& file, int stage, bool digest, const SessionFlag
                      header.playMode);
         return kExitUnreadable;
     }
+    const int stage = verify.stage;
     if (stage > 0 && header.playMode != 0) {
         std::fprintf(stderr, "zeltavo-replay: %s: only a main-game replay starts at a chosen chapter\n", file.c_str());
         return kExitUnreadable;
@@ -110,23 +121,47 @@ int RunVerify(const std::string& file, int stage, bool digest, const SessionFlag
         std::fprintf(stderr, "zeltavo-replay: %s holds no record of chapter %d\n", file.c_str(), stage);
         return kExitUnreadable;
     }
-    ToolSession session;
-    if (!StartSession(session, flags)) return kExitUnreadable;
+    if (!session) {
+        session = std::make_unique<ToolSession>();
+        if (!StartSession(*session, flags)) {
+            session.reset();
+            return kExitUnreadable;
+        }
+    }
     DigestSink sink;
-    if (digest) sink = [](const std::string& line) { std::puts(line.c_str()); };
+    if (verify.digest) sink = [](const std::string& line) { std::puts(line.c_str()); };
     const GameRun run = PlayBackReplay(path, header, stage, flags.maxFrames, sink);
     PrintStages(run);
     std::printf("total %" PRId64 " (the file says %" PRId64 ")\n", run.total, header.totalScore);
+    std::fflush(stdout);
     if (!run.ended) {
         std::fprintf(stderr, "zeltavo-replay: %s: desync, the game had not ended after %lld frames\n", file.c_str(),
                      run.loopFrames);
+        return kExitDesync;
+    }
+    const std::string differs = FirstRecordDifference(header.stageRecords, run.records);
+    if (!differs.empty()) {
+        std::fprintf(stderr, "zeltavo-replay: %s: desync, %s\n", file.c_str(), differs.c_str());
         return kExitDesync;
     }
     if (run.total != header.totalScore) {
         std::fprintf(stderr, "zeltavo-replay: %s: desync, the total differs from the file's\n", file.c_str());
         return kExitDesync;
     }
+    std::printf("%s: verified\n", file.c_str());
     return 0;
+}
+
+// Each file in turn in one session; the worst verdict is the exit status.
+int RunVerify(const std::vector<std::string>& files, const VerifyFlags& verify, const SessionFlags& flags) {
+    std::vector<std::string> paths;
+    // All made absolute before the session moves the working folder.
+    for (const std::string& file : files) paths.push_back(Absolute(file));
+    std::unique_ptr<ToolSession> session;
+    int status = 0;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        status = std::max(status, VerifyOne(files[i], paths[i], verify, flags, session));
+    return status;
 }
 
 void StampNow(ReplayHeader& header) {
@@ -186,16 +221,15 @@ int main(int argc, char** argv) {
     info->add_flag("--json", json, "print JSON instead of text");
 
     CLI::App* verify = app.add_subcommand(
-        "verify", "play a replay back as the game would and check that it ends as saved (exit 0), "
-                  "desyncs (1) or cannot be read (2)");
-    std::string verifyFile;
-    int stage = 0;
-    bool digest = false;
+        "verify", "play replays back as the game would and check that each ends with every figure it saved (exit 0), "
+                  "desyncs (1) or cannot be read (2); with several files, the worst of them");
+    std::vector<std::string> verifyFiles;
+    VerifyFlags verifyWith;
     SessionFlags verifyFlags;
-    verify->add_option("FILE", verifyFile, "replay file")->required();
-    verify->add_option("--stage", stage, "chapter to start a main-game replay from (default: its start)")
+    verify->add_option("FILE", verifyFiles, "replay files, each checked as it would be alone")->required();
+    verify->add_option("--stage", verifyWith.stage, "chapter to start a main-game replay from (default: its start)")
         ->check(CLI::Range(1, 9));
-    verify->add_flag("--digest", digest, "print a digest of the game state every 60 game frames");
+    verify->add_flag("--digest", verifyWith.digest, "print a digest of the game state every 60 game frames");
     AddSessionFlags(*verify, verifyFlags);
 
     CLI::App* record = app.add_subcommand(
@@ -216,6 +250,6 @@ int main(int argc, char** argv) {
 
     CLI11_PARSE(app, argc, argv);
     if (*info) return RunInfo(infoFiles, json);
-    if (*verify) return RunVerify(verifyFile, stage, digest, verifyFlags);
+    if (*verify) return RunVerify(verifyFiles, verifyWith, verifyFlags);
     return RunRecord(script, out, setup, recordFlags);
 }

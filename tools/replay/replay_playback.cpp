@@ -72,6 +72,7 @@ GameRun RunGame(int maxFrames, const DigestSink& digest, BeforeFrame beforeFrame
         }
     }
     run.total = TotalScore();
+    std::copy(std::begin(stageRecords), std::end(stageRecords), std::begin(run.records));
     // A stage still being played has not been filed yet.
     for (StagePlayed& s : run.stages)
         if (gameInProgress && s.stage == stageIndex)

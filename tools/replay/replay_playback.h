@@ -20,6 +20,7 @@ struct GameRun {
     long long loopFrames = 0;
     std::int64_t total = 0;
     std::vector<StagePlayed> stages;
+    StageRecord records[kStageRecords]{};  // as filed when the run stopped
 };
 
 using DigestSink = std::function<void(const std::string& line)>;

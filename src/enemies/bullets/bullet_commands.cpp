@@ -5,6 +5,7 @@
 #include "app/platform/random.h"
 #include "bullet_spawns.h"
 #include "world/object_helpers.h"
+#include "world/state_hash.h"
 
 namespace {
 
@@ -77,10 +78,29 @@ void RunDueCommands(C_ObjBase& object, const CommandList& commands, BounceRoutin
         if (commands[i].frame == object.age) Apply(object, commands[i], bounce);
 }
 
+void HashCommands(StateHash& h, const CommandList& commands) {
+    h.Add(commands.size());
+    for (const BulletCommand& c : commands) {
+        for (const std::int32_t v : {c.kind, c.frame, c.count, c.type, c.colour, c.listId}) h.Add(v);
+        for (const double v : {c.value, c.angle, c.speed, c.spacing}) h.Add(v);
+        h.Add(c.vanish);
+    }
+}
+
 int BeginCommandList(int listId) {
     Registry()[listId].clear();
     return listId;
 }
+
+void HashCommandLists(StateHash& h) {
+    h.Add(Registry().size());
+    for (const auto& [id, list] : Registry()) {
+        h.Add(id);
+        HashCommands(h, list);
+    }
+}
+
+void ClearCommandLists() { Registry().clear(); }
 
 CommandList& GetCommandList(int listId) { return Registry()[listId]; }
 

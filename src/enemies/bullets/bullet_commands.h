@@ -47,11 +47,18 @@ BulletCommand MakeSpawnCommand(int frame, int count, int type, int colour, bool 
 // Makes a bouncing object of a bullet; lasers have none.
 using BounceRoutine = void (*)(C_ObjBase& object, int bounces);
 
+// Adds every command of the list to the state digest.
+void HashCommands(StateHash& h, const CommandList& commands);
+
 // Every command whose frame is the object's age, in list order.
 void RunDueCommands(C_ObjBase& object, const CommandList& commands, BounceRoutine bounce);
 
 // Empties (or creates) the list of `listId`; answers the id.
 int BeginCommandList(int listId);
+// Adds every registered list, by id, to the state digest.
+void HashCommandLists(StateHash& h);
+// Forgets every list (the world reset): a game finds none its script has not begun.
+void ClearCommandLists();
 // The list of `listId`, created empty when there is none.
 CommandList& GetCommandList(int listId);
 void AddListAngleCommand(int listId, int frame, double angle);

@@ -4,6 +4,7 @@
 #include "app/platform/game_math.h"
 #include "world/object_helpers.h"
 #include "world/scoring.h"
+#include "world/state_hash.h"
 
 C_Bullet bulletPool;
 
@@ -104,6 +105,19 @@ void C_BulletObj::Kill() {
     steeredSin = 0;
     moveRoutine = MoveBullet;
     drawRoutine = DrawBullet;
+}
+
+void C_BulletObj::HashState(StateHash& h) const {
+    C_ObjBase::HashState(h);
+    for (const bool v : {fading, expanding, noScore}) h.Add(v);
+    h.Add(appearFrames);
+    HashCommands(h, commands);
+    h.Add(bounces);
+    for (const double v : {baseScale, spinAngle, spinSpeed}) h.Add(v);
+    HashObjectRef(h, owner);
+    h.AddSet(moveRoutine);
+    h.AddSet(drawRoutine);
+    for (const double v : {steeredAngle, steeredCos, steeredSin}) h.Add(v);
 }
 
 bool C_BulletObj::Update() {

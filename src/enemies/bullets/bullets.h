@@ -20,6 +20,7 @@ public:
     bool Update() override;
     void Draw() override;
     void Kill() override;
+    void HashState(StateHash& h) const override;
 
     // First, beside the attribute: the collision pass reads them for every bullet.
     bool fading = false;     // no more moving, commands or collisions

@@ -1,9 +1,10 @@
 #include "lasers.h"
 
 #include "app/platform/random.h"
-#include "world/object_helpers.h"
 #include "world/effects.h"
+#include "world/object_helpers.h"
 #include "world/scoring.h"
+#include "world/state_hash.h"
 
 C_Laser laserPool;
 
@@ -20,6 +21,19 @@ void Spark(const C_LaserObj& l) {
 }
 
 }  // namespace
+
+void C_LaserObj::HashState(StateHash& h) const {
+    C_ObjBase::HashState(h);
+    h.AddPointee(angleSource);
+    h.Add(baseScale);
+    for (const int v : {fadeSpeed, trailInterval, gaugeValue, warnFrames, headIndex, hitMarker, segmentsPerFrame, emitMode})
+        h.Add(v);
+    for (const bool v : {absorbable, warnEffect, warnSound, fading, noGauge, persistent}) h.Add(v);
+    HashCommands(h, commands);
+    HashObjectRef(h, head);
+    h.AddSet(moveRoutine);
+    h.AddSet(drawRoutine);
+}
 
 bool C_LaserObj::Update() {
     if (moveRoutine) moveRoutine(*this);

@@ -25,6 +25,7 @@ public:
     bool Update() override;
     void Draw() override;
     void Kill() override;
+    void HashState(StateHash& h) const override;
 
     double& AngleOffset() { return aux2; }
 

@@ -15,6 +15,7 @@ public:
     void Draw() override;
     // Deletes the model copy and clears every field.
     void Kill() override;
+    void HashState(StateHash& h) const override;
 
     bool alive = false;
     int modelCopy = -1;  // this object's own copy of the model
@@ -37,6 +38,7 @@ public:
     bool Update() override;
     void Draw() override;
     void Kill() override;
+    void HashState(StateHash& h) const override;
 
     bool alive = false;
     bool dieWhenFaded = false;

@@ -4,6 +4,7 @@
 #include "app/platform/render3d.h"
 #include "backgrounds.h"
 #include "world/process_list.h"
+#include "world/state_hash.h"
 
 C_BG3D bg3DPool;
 
@@ -48,6 +49,18 @@ void MoveScenery(C_BGObj_3D& o) {
 void DrawScenery(C_BGObj_3D& o) { plat::DrawModel(o.modelCopy); }
 
 }  // namespace
+
+void C_BGObj_3D::HashState(StateHash& h) const {
+    C_ObjProcess::HashState(h);
+    h.Add(alive);
+    // The copy's handle depends on the models made before; only whether there is one counts.
+    h.Add(modelCopy >= 0);
+    h.Add(model);
+    for (const float v : {x, y, z, vx, vy, vz, travelX, travelY, travelZ, wrapX, wrapY, wrapZ, opacity, opacitySpeed})
+        h.Add(v);
+    h.AddSet(moveRoutine);
+    h.AddSet(drawRoutine);
+}
 
 bool C_BGObj_3D::Update() {
     if (alive && moveRoutine) moveRoutine(*this);

@@ -6,6 +6,7 @@
 #include "backgrounds.h"
 #include "world/object_helpers.h"
 #include "world/process_list.h"
+#include "world/state_hash.h"
 
 C_BG2D bg2DPool;
 
@@ -51,6 +52,16 @@ void DrawSpellBackground(C_BGObj_2D& o) {
 }
 
 }  // namespace
+
+void C_BGObj_2D::HashState(StateHash& h) const {
+    C_ObjProcess::HashState(h);
+    h.Add(alive);
+    h.Add(dieWhenFaded);
+    for (const double v : {x, y, angle, spin}) h.Add(v);
+    for (const int v : {imageRow, crossRow, colour, crossColour, alpha, alphaSpeed}) h.Add(v);
+    h.AddSet(moveRoutine);
+    h.AddSet(drawRoutine);
+}
 
 bool C_BGObj_2D::Update() {
     if (alive && moveRoutine) moveRoutine(*this);

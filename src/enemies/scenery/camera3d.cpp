@@ -1,6 +1,7 @@
 #include "camera3d.h"
 
 #include "app/platform/render3d.h"
+#include "world/state_hash.h"
 
 Camera3DState Camera3D;
 
@@ -55,6 +56,18 @@ void C_CamData::Step() {
     y += dy;
     z += dz;
     --framesLeft;
+}
+
+void HashCamera3D(StateHash& h) {
+    const Camera3DState& c = Camera3D;
+    for (const C_CamData* p : {&c.eye, &c.target, &c.up, &c.lightAtten}) {
+        for (const float v : {p->x, p->y, p->z, p->dx, p->dy, p->dz}) h.Add(v);
+        h.Add(p->framesLeft);
+    }
+    for (const float v : {c.near, c.far, c.fogStart, c.fogEnd, c.lightRange}) h.Add(v);
+    h.Add(c.fogOn);
+    h.Add(c.fogColour);
+    h.Add(c.lightPos);
 }
 
 void ResetCamera3D() {

@@ -2,6 +2,8 @@
 // The 3-D camera, projection, fog and point light behind the play field: one
 // global record, moved by the stage script and stepped once per game frame.
 
+class StateHash;
+
 // A point that can glide: a move spreads the way to its goal over n frames.
 class C_CamData {
 public:
@@ -31,6 +33,8 @@ extern Camera3DState Camera3D;
 
 // Program start, every world reset and stage frame 0.
 void ResetCamera3D();
+// Adds every field of the camera record to the state digest.
+void HashCamera3D(StateHash& h);
 // After a window mode change: everything again from the record.
 void ApplyCamera3D();
 // Once per game frame, after the objects' update.

@@ -8,11 +8,23 @@
 #include "world/obj_base.h"
 #include "world/stage_event.h"
 
+// What the state digest tells the events apart by.
+enum EventKind : int {
+    kEventStareMessage = 1,
+    kEventStageTitle,
+    kEventWarning,
+    kEventBossText,
+    kEventSpell,
+    kEventResult,
+    kEventBloom,
+};
+
 // Three vertical text strips over a black field that opens into white.
 class C_EventStareMessage : public C_EventBase {
 public:
     bool Update() override;
     void Draw() override;
+    void HashState(StateHash& h) const override;
 
     int screenAlpha = 255;
     std::array<int, 3> lineAlpha{};
@@ -24,6 +36,7 @@ class C_EventStageTitle : public C_EventBase {
 public:
     bool Update() override;
     void Draw() override;
+    void HashState(StateHash& h) const override;
 
     double slide = 0;
     int alpha = 0;
@@ -36,6 +49,7 @@ class C_EventWarning : public C_EventBase {
 public:
     bool Update() override;
     void Draw() override;
+    void HashState(StateHash& h) const override;
 
     double angle = 0;  // degrees
     int flashAlpha = 0;
@@ -48,6 +62,7 @@ public:
     C_EventBossText(int kind, int value) : kind(kind), value(value) {}
     bool Update() override;
     void Draw() override;
+    void HashState(StateHash& h) const override;
 
     int kind;   // the chapter whose pictures are shown
     int value;  // a variant within the chapter
@@ -63,6 +78,7 @@ public:
     C_EventSpell(int kind, int card, const C_ObjBase* boss) : kind(kind), card(card), boss(boss) {}
     bool Update() override;
     void Draw() override;
+    void HashState(StateHash& h) const override;
     // Fades the declaration out.
     void Close() override { closing = true; }
 
@@ -80,6 +96,7 @@ class C_EventResult : public C_EventBase {
 public:
     bool Update() override;
     void Draw() override;
+    void HashState(StateHash& h) const override;
 
     int fadeAlpha = 0;
     std::int32_t bonus = 0;
@@ -92,6 +109,7 @@ class C_EventBloom : public C_EventBase {
 public:
     bool Update() override;
     void Draw() override;
+    void HashState(StateHash& h) const override;
 
     int barHalf = 0;
 };

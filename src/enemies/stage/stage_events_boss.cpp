@@ -6,6 +6,7 @@
 #include "event_drawing.h"
 #include "stage_events.h"
 #include "world/object_helpers.h"
+#include "world/state_hash.h"
 
 namespace {
 
@@ -17,6 +18,14 @@ constexpr int kCutInRow = 59;
 constexpr int kBloomRow = 17;
 
 }  // namespace
+
+void C_EventBossText::HashState(StateHash& h) const {
+    h.Add(kEventBossText);
+    C_EventBase::HashState(h);
+    for (const int v : {kind, value, alpha, bandHalf}) h.Add(v);
+    h.Add(slide);
+    h.Add(stretch);
+}
 
 bool C_EventBossText::Update() {
     const int a = age;
@@ -47,6 +56,15 @@ void C_EventBossText::Draw() {
     Pivot(kCutInRow, 1, 800 + std::trunc(slide), 350, 300, 250, stretch, 1.0, 0);
 }
 
+void C_EventSpell::HashState(StateHash& h) const {
+    h.Add(kEventSpell);
+    C_EventBase::HashState(h);
+    for (const int v : {kind, card, alpha}) h.Add(v);
+    HashObjectRef(h, boss);
+    h.Add(stretch);
+    h.Add(closing);
+}
+
 bool C_EventSpell::Update() {
     const int a = age;
     if (a == 0) stretch = 5.0;
@@ -73,6 +91,12 @@ void C_EventSpell::Draw() {
     }
     Pivot(kCardGlowRow, card, 710, 300, 32, 300, 1.0, stretch, 0);
     plat::SetBrightness(255, 255, 255);
+}
+
+void C_EventBloom::HashState(StateHash& h) const {
+    h.Add(kEventBloom);
+    C_EventBase::HashState(h);
+    h.Add(barHalf);
 }
 
 bool C_EventBloom::Update() {

@@ -8,6 +8,7 @@
 #include "event_drawing.h"
 #include "stage_events.h"
 #include "world/object_helpers.h"
+#include "world/state_hash.h"
 
 namespace {
 
@@ -27,6 +28,14 @@ void FadeOut(int& alpha) {
 }
 
 }  // namespace
+
+void C_EventStareMessage::HashState(StateHash& h) const {
+    h.Add(kEventStareMessage);
+    C_EventBase::HashState(h);
+    h.Add(screenAlpha);
+    for (const int v : lineAlpha) h.Add(v);
+    h.Add(gap);
+}
 
 bool C_EventStareMessage::Update() {
     const int a = age;
@@ -59,6 +68,15 @@ void C_EventStareMessage::Draw() {
         Rotated(kMessageRow, i, places[i][0], places[i][1], 1, 0);
     }
     ClipBack();
+}
+
+void C_EventStageTitle::HashState(StateHash& h) const {
+    h.Add(kEventStageTitle);
+    C_EventBase::HashState(h);
+    h.Add(slide);
+    h.Add(alpha);
+    h.Add(lineScale);
+    for (const double v : charScale) h.Add(v);
 }
 
 bool C_EventStageTitle::Update() {
@@ -103,6 +121,14 @@ void C_EventStageTitle::Draw() {
     Pivot(kTitleLineRow, 0, 400 - s, 100, 496, 16, 1.0, lineScale, 0);
     ClipBack();
     plat::SetBrightness(255, 255, 255);
+}
+
+void C_EventWarning::HashState(StateHash& h) const {
+    h.Add(kEventWarning);
+    C_EventBase::HashState(h);
+    h.Add(angle);
+    h.Add(flashAlpha);
+    h.Add(alarms);
 }
 
 bool C_EventWarning::Update() {

@@ -16,6 +16,7 @@
 #include "world/play_names.h"
 #include "world/play_state.h"
 #include "world/stage_record.h"
+#include "world/state_hash.h"
 
 namespace {
 
@@ -34,6 +35,15 @@ void Text(int x, int y, const char* text, int font) {
 }
 
 }  // namespace
+
+void C_EventResult::HashState(StateHash& h) const {
+    h.Add(kEventResult);
+    C_EventBase::HashState(h);
+    h.Add(fadeAlpha);
+    h.Add(bonus);
+    for (const int v : barHalf) h.Add(v);
+    h.Add(stageFinished);
+}
 
 bool C_EventResult::Update() {
     const int a = age;

@@ -3,12 +3,28 @@
 #include "chapter1.h"
 
 #include "world/play_state.h"
+#include "world/state_hash.h"
 
 StageState stageState;
 StageFunction StageTable[kStages] = {nullptr, Chapter1};
 StageHooks stageHooks;
 
 void ResetStageState() { stageState = StageState{}; }
+
+void HashStageState(StateHash& h) {
+    const StageState& s = stageState;
+    h.Add(s.frame);
+    h.Add(s.rollAngle);
+    h.Add(s.spiralAngle);
+    h.Add(s.currentGroup);
+    for (const WaveSlot& w : s.waves) {
+        for (const std::int32_t v : {w.state, w.spawned, w.total, w.startFrame, w.interval, w.framesComplete,
+                                     w.framesGone, w.alive})
+            h.Add(v);
+        HashObjectRef(h, w.leader);
+    }
+    h.Add(groupCount);
+}
 
 void UpdateWaveSlots() {
     for (int g = 0; g < kGroups; ++g) {

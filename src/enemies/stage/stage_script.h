@@ -37,6 +37,8 @@ using StageFunction = void (*)(StageState& stage);
 extern StageFunction StageTable[kStages];
 
 void ResetStageState();
+// Adds the stage state, every wave slot and the group counters to the state digest.
+void HashStageState(StateHash& h);
 // Copies every armed group's counter and counts its completed and gone frames.
 void UpdateWaveSlots();
 // The stage's function, then the wave bookkeeping, once per game frame.
