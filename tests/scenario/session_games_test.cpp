@@ -126,10 +126,13 @@ TEST_F(SessionGames, EachReplayOfTheSessionVerifiesFreshAndAmongTheOthers) {
     saved.push_back(Finish("a continue", 3, PlayToTheEnd(continued)));
     ASSERT_FALSE(HasFatalFailure());
 
-    std::int64_t watchedTotal = -1;
-    const Recorded watched{true, 0, saved[0].total, {}, saved[0].digests};
-    EXPECT_EQ(PlayBackInTheLoop(watched, 0, watchedTotal), saved[0].digests);
-    EXPECT_EQ(watchedTotal, saved[0].total);
+    Recorded watched;
+    watched.ended = true;
+    watched.total = saved[0].total;
+    watched.digests = saved[0].digests;
+    const Watched w = WatchInTheLoop(watched, 0);
+    EXPECT_EQ(w.digests, saved[0].digests);
+    EXPECT_EQ(w.total, saved[0].total);
     const ScriptedGame afterWatching = lastLife(4);
     ToTitle();
     StartFromTheMenus(afterWatching);
