@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/temp_folder.h"
-#include "shell/game_folder.h"
+#include "app/platform/game_folders.h"
 
 namespace fs = std::filesystem;
 
@@ -33,10 +33,10 @@ TEST(GameFolder, AnInstalledProgramFindsItsDataBesideItsBin) {
     const TempFolder temp("zeltavo_prefix_", false);
     fs::create_directories(temp.Path() / "share" / "zeltavo-mirabreth");
     fs::create_directories(temp.Path() / "src" / "shell");
-    EXPECT_EQ(InstalledDataFolder(temp.Path() / "bin" / "zeltavo"), temp.Path() / "share" / "zeltavo-mirabreth");
+    EXPECT_EQ(plat::InstalledDataFolder(temp.Path() / "bin" / "zeltavo"), temp.Path() / "share" / "zeltavo-mirabreth");
     // A build tree has no such folder beside it.
-    EXPECT_EQ(InstalledDataFolder(temp.Path() / "src" / "shell" / "zeltavo"), std::nullopt);
-    EXPECT_EQ(InstalledDataFolder(temp.Path() / "other" / "bin" / "zeltavo"), std::nullopt);
+    EXPECT_EQ(plat::InstalledDataFolder(temp.Path() / "src" / "shell" / "zeltavo"), std::nullopt);
+    EXPECT_EQ(plat::InstalledDataFolder(temp.Path() / "other" / "bin" / "zeltavo"), std::nullopt);
 }
 
 TEST(GameFolder, ThePlayersFolderFollowsXdgThenHome) {
@@ -53,7 +53,7 @@ TEST(GameFolder, ThePlayersFolderFollowsXdgThenHome) {
     };
     for (const auto& c : cases) {
         const Variable xdg("XDG_DATA_HOME", c.xdg), home("HOME", c.home);
-        EXPECT_EQ(PlayerFolder(), c.folder) << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)");
+        EXPECT_EQ(plat::PlayerFolder("/usr/bin/zeltavo"), c.folder) << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)");
     }
 }
 
