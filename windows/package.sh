@@ -15,7 +15,8 @@ mkdir -p "$stage"
 
 cp "$build/src/shell/zeltavo.exe" "$build/tools/replay/zeltavo-replay.exe" "$stage/"
 cp "$prefix"/bin/SDL2.dll "$prefix"/bin/SDL2_image.dll "$prefix"/bin/SDL2_mixer.dll "$prefix"/bin/SDL2_ttf.dll \
-  "$prefix"/bin/libfreetype.dll /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$stage/"
+  "$prefix"/bin/libfreetype.dll /usr/x86_64-w64-mingw32/lib/zlib1.dll /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll \
+  "$stage/"
 x86_64-w64-mingw32-strip "$stage"/*.exe "$stage"/*.dll
 cp -r "$data" "$stage/data"
 sed "s/@VERSION@/$version/g; s/\$/\r/" "$here/README.txt" >"$stage/README.txt"
