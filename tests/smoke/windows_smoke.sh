@@ -37,7 +37,7 @@ quit_through_menu() {  # exe shot-name
   grep -q '^renderer: direct3d11$' "$work/log" || fail "not drawn with direct3d11"
 }
 
-saves_in() {  # folder shot-name: the settings, the keys and the F12 screenshot are there
+saves_in() {  # folder menu-shot: the settings, the keys and the F12 screenshot of that menu are there
   local size
   size=$(stat -c %s "$1/Save/System.qkrn" 2>/dev/null || echo 0)
   [ "$size" = 6617 ] || fail "$1/Save/System.qkrn has $size bytes, not 6617"
@@ -46,7 +46,10 @@ saves_in() {  # folder shot-name: the settings, the keys and the F12 screenshot 
   shot=$(ls "$1"/Screenshots/*.png 2>/dev/null | head -1)
   [ -n "$shot" ] || fail "no F12 screenshot in $1/Screenshots"
   [ "$(identify -format %wx%h "$shot")" = 800x600 ] || fail "the screenshot is not 800x600"
-  cp "$shot" "$shots/$2.png"
+  local difference
+  difference=$(compare -metric RMSE "$shot" "$shots/$2.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/' || true)
+  awk -v d="$difference" 'BEGIN { exit !(d < 0.05) }' || fail "the F12 screenshot does not show the menu ($difference)"
+  cp "$shot" "$shots/$2-f12.png"
 }
 
 # 1. The portable zip: everything beside the exe.
@@ -56,7 +59,7 @@ game=$(ls -d "$work"/unzipped/zeltavo-mirabreth-*-windows-x64)
 mkdir "$game/Save"
 files settings "$game/Save/System.qkrn" progress=1 screenMode=1
 quit_through_menu "$game/zeltavo.exe" windows-zip-menu
-saves_in "$game" windows-zip-f12
+saves_in "$game" windows-zip-menu
 [ ! -e "$work/Save" ] || fail "the portable game saved where it was started"
 
 # Chapter 1 from the main menu's first item, then the window closed.
@@ -68,7 +71,7 @@ focus_game || fail "the game window takes no focus"
 # Title, main game, difficulty, then the prologue's sentences one by one.
 for _ in 1 2 3 4 5 6 7; do hold z; sleep 1; done
 xdotool keydown z
-sleep 5
+sleep 10  # the first enemies and their bullets
 import -window root "$shots/windows-chapter1.png"
 xdotool keyup z
 /usr/bin/python3 "$here/close_window.py" "$(wait_window "$title")"
@@ -92,7 +95,7 @@ appdata="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/zeltavo-mirabreth"
 mkdir -p "$appdata/Save"
 files settings "$appdata/Save/System.qkrn" progress=1 screenMode=1
 quit_through_menu 'C:\Program Files\ZeltavoMirabreth\zeltavo.exe' windows-installed-menu
-saves_in "$appdata" windows-installed-f12
+saves_in "$appdata" windows-installed-menu
 [ ! -e "$program/Save" ] && [ ! -e "$program/Screenshots" ] || fail "the installed game wrote under Program Files"
 
 # The silent uninstall takes the program, its shortcut and its listing; the saves stay.
