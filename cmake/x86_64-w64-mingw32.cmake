@@ -18,7 +18,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(ENV{PKG_CONFIG_LIBDIR} ${ZELTAVO_WINDOWS_PREFIX}/lib/pkgconfig)
+# pkg-config answers with these libraries and Debian's MinGW ones (zlib)
+# only, leaving out the MinGW system folders the compiler knows itself.
+set(ENV{PKG_CONFIG_LIBDIR} ${ZELTAVO_WINDOWS_PREFIX}/lib/pkgconfig:/usr/x86_64-w64-mingw32/lib/pkgconfig)
+set(ENV{PKG_CONFIG_SYSTEM_INCLUDE_PATH} /usr/x86_64-w64-mingw32/include)
+set(ENV{PKG_CONFIG_SYSTEM_LIBRARY_PATH} /usr/x86_64-w64-mingw32/lib)
 unset(ENV{PKG_CONFIG_PATH})
 
 # The C++ runtime goes into each program, so only the thread library's DLL

@@ -30,7 +30,7 @@ struct SessionFlags {
 };
 
 void AddSessionFlags(CLI::App& command, SessionFlags& flags) {
-    command.add_option("--data", flags.data, "folder of the game data (default: ./data, else the build's)");
+    command.add_option("--data", flags.data, "folder of the game data (default: ./data, else the installed game's, else the build's)");
     command.add_option("--settings", flags.settings, "settings file to play with, read only (default: a fresh record)")
         ->check(CLI::ExistingFile);
     command.add_option("--max-frames", flags.maxFrames, "give up after this many frames")
