@@ -1,59 +1,14 @@
 #include "atomic_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <string>
 
+#include "app/platform/file_replace.h"
 #include "app/platform/log.h"
 #include "app/platform/paths.h"
 
-namespace {
-
-// The rename is only lasting once the folder itself is on the disk.
-void SyncFolder(const std::filesystem::path& path) {
-    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-}  // namespace
-
-bool WriteFileAtomically(const std::filesystem::path& path, const void* data, std::size_t size) {
-    const std::string target = path.string();
-    const std::string temporary = target + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return false;
-    const char* bytes = static_cast<const char*>(data);
-    std::size_t written = 0;
-    while (written < size) {
-        const ssize_t n = ::write(fd, bytes + written, size - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = ENOSPC;
-            break;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    const bool complete = written == size && ::fsync(fd) == 0;
-    const int closed = ::close(fd);
-    if (!complete || closed != 0 || std::rename(temporary.c_str(), target.c_str()) != 0) {
-        const int reason = errno;
-        std::remove(temporary.c_str());
-        errno = reason;
-        return false;
-    }
-    SyncFolder(path);
-    return true;
-}
-
 bool SaveGameFile(std::string_view gamePath, const void* data, std::size_t size) {
-    if (WriteFileAtomically(plat::ResolvePath(gamePath), data, size)) return true;
+    if (plat::WriteFileAtomically(plat::ResolvePath(gamePath), data, size)) return true;
     plat::Log("%.*s: cannot be written (%s)", static_cast<int>(gamePath.size()), gamePath.data(), std::strerror(errno));
     return false;
 }

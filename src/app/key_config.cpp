@@ -35,7 +35,7 @@ void KeepInRange(std::int32_t& value, std::int32_t fallback, int low, int high, 
 }  // namespace
 
 bool LoadKeyConfig(KeyConfig& config, const char* path) {
-    std::FILE* file = std::fopen(plat::ResolvePath(path).c_str(), "rb");
+    std::FILE* file = std::fopen(plat::ResolvePath(path).string().c_str(), "rb");
     if (!file) return false;
     std::uint8_t bytes[sizeof(KeyConfig)];
     const size_t got = std::fread(bytes, 1, sizeof bytes, file);

@@ -1,52 +1,20 @@
 #include "game_folder.h"
 
-#include <cstdlib>
-#include <string>
+#include <filesystem>
 #include <system_error>
 
+#include "app/platform/game_folders.h"
 #include "app/platform/log.h"
 #include "app/platform/paths.h"
 #include "app/platform/text.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::optional<fs::path> AbsoluteVariable(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value || !*value || value[0] != '/') return std::nullopt;  // relative ones are to be ignored
-    return fs::path(value);
-}
-
-}  // namespace
-
-std::optional<fs::path> InstalledDataFolder(const fs::path& program) {
-    const fs::path folder = program.parent_path().filename();
-    if (folder != "games" && folder != "bin") return std::nullopt;
-    const fs::path data = program.parent_path().parent_path() / "share" / "games" / "zeltavo-mirabreth";
-    std::error_code ec;
-    if (!fs::is_directory(data, ec)) return std::nullopt;
-    return data;
-}
-
-std::optional<fs::path> OwnInstalledDataFolder() {
-    std::error_code ec;
-    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return std::nullopt;
-    return InstalledDataFolder(program);
-}
-
-std::optional<fs::path> PlayerFolder() {
-    if (auto data = AbsoluteVariable("XDG_DATA_HOME")) return *data / "zeltavo-mirabreth";
-    if (auto home = AbsoluteVariable("HOME")) return *home / ".local" / "share" / "zeltavo-mirabreth";
-    plat::Log("neither XDG_DATA_HOME nor HOME names a folder: there is nowhere to keep saves");
-    return std::nullopt;
-}
-
 bool EnterGameFolder() {
-    const std::optional<fs::path> data = OwnInstalledDataFolder();
+    const std::optional<fs::path> program = plat::ProgramFile();
+    const std::optional<fs::path> data = program ? plat::InstalledDataFolder(*program) : std::nullopt;
     if (!data) return true;
-    const std::optional<fs::path> home = PlayerFolder();
+    const std::optional<fs::path> home = plat::PlayerFolder(*program);
     if (!home) return false;
     std::error_code ec;
     fs::create_directories(*home, ec);

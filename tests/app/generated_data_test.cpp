@@ -145,7 +145,7 @@ class GeneratedData : public ResourceTables {
 protected:
     void SetUp() override {
         ResourceTables::SetUp();
-        fs::create_directory_symlink(ZELTAVO_TEST_DATA_DIR, "data");
+        plat::SetDataFolder(ZELTAVO_TEST_DATA_DIR);
     }
 };
 

@@ -2,12 +2,13 @@
 // A fresh folder under the system's temporary folder, unique to this process
 // (two checkouts may run the suite at once), removed at the end; while
 // `enter` it is also the working folder.
-#include <stdlib.h>
-
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
+
+#include "app/platform/temp_folder.h"
 
 class TempFolder {
 public:
@@ -28,11 +29,11 @@ public:
 
 private:
     static std::filesystem::path MakeUnique(const std::string& prefix) {
-        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
-        if (!mkdtemp(pattern.data()))
-            throw std::filesystem::filesystem_error("cannot make a temporary folder", pattern,
+        const std::optional<std::filesystem::path> folder = plat::MakeTempFolder(prefix);
+        if (!folder)
+            throw std::filesystem::filesystem_error("cannot make a temporary folder", prefix,
                                                     std::error_code(errno, std::generic_category()));
-        return pattern;
+        return *folder;
     }
 
     std::filesystem::path path_, previous_;

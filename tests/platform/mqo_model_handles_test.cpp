@@ -45,7 +45,7 @@ TEST_F(MqoModelHandles, CopiesShareTheMeshAndPlaceThemselves) {
     EXPECT_EQ(duplicate->mesh->objects[0].triangles.size(), 1u);
     EXPECT_FLOAT_EQ(duplicate->position[2], 3);
     EXPECT_FLOAT_EQ(duplicate->opacity, 0.25f);
-    EXPECT_EQ(duplicate->folder, (folder / "model").string() + "/");
+    EXPECT_EQ(duplicate->folder, (folder / "model" / "").string());
 
     plat::SetModelPosition(copy, -5, 0, 7);
     plat::SetModelRotation(copy, 0.5f, 1, 1.5f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 
@@ -9,17 +10,33 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// A file system that ignores case (Windows') finds any spelling itself, so
+// there the spelling asked for may stay: paths are compared as it compares them.
+std::string AsTheSystemSees(const fs::path& path, const fs::path& existingFolder) {
+    std::string text = path.generic_string();
+    std::string upper = existingFolder.filename().string();
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (fs::exists(existingFolder.parent_path() / upper))
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
 TEST(Paths, MatchesEveryComponentIgnoringCaseAndSlashes) {
     const TempFolder temp("zeltavo_paths_", false);
     const fs::path& root = temp.Path();
     fs::create_directories(root / "data" / "img" / "System");
     std::ofstream(root / "data" / "img" / "System" / "Weakup.png") << "x";
+    const auto seen = [&](const fs::path& path) { return AsTheSystemSees(path, root / "data"); };
 
     const std::string base = root.string();
-    EXPECT_EQ(plat::ResolvePath(base + "\\data\\img\\System\\Weakup.png"), root / "data/img/System/Weakup.png");
-    EXPECT_EQ(plat::ResolvePath(base + "/Data/Img/SYSTEM/weakup.PNG"), root / "data/img/System/Weakup.png");
+    EXPECT_EQ(seen(plat::ResolvePath(base + "\\data\\img\\System\\Weakup.png")), seen(root / "data/img/System/Weakup.png"));
+    EXPECT_EQ(seen(plat::ResolvePath(base + "/Data/Img/SYSTEM/weakup.PNG")), seen(root / "data/img/System/Weakup.png"));
     // What does not exist keeps its spelling, below the folders that do.
-    EXPECT_EQ(plat::ResolvePath(base + "/DATA/New/File.txt"), root / "data/New/File.txt");
+    EXPECT_EQ(seen(plat::ResolvePath(base + "/DATA/New/File.txt")), seen(root / "data/New/File.txt"));
 }
 
 TEST(Paths, AnInstalledDataFolderServesOnlyDataPaths) {
@@ -27,7 +44,8 @@ TEST(Paths, AnInstalledDataFolderServesOnlyDataPaths) {
     const fs::path installed = temp.Path() / "share" / "games" / "zeltavo-mirabreth";
     fs::create_directories(installed / "img");
     plat::SetDataFolder(installed);
-    EXPECT_EQ(plat::ResolvePath("Data\\IMG\\a.png"), installed / "img/a.png");
+    const auto seen = [&](const fs::path& path) { return AsTheSystemSees(path, installed / "img"); };
+    EXPECT_EQ(seen(plat::ResolvePath("Data\\IMG\\a.png")), seen(installed / "img/a.png"));
     EXPECT_EQ(plat::ResolvePath("data/SE/b.wav"), installed / "SE/b.wav");
     // The player's files, and names that only begin like the folder, stay where the game runs.
     EXPECT_EQ(plat::ResolvePath("Save/System.qkrn"), fs::path("Save/System.qkrn"));

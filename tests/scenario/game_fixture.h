@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/platform/headless/headless.h"
+#include "app/platform/paths.h"
 #include "app/platform/random.h"
 #include "common/temp_folder.h"
 
@@ -17,8 +18,12 @@ protected:
         plat::headless::AdvanceClock(1000);
         // As in a fresh process, whatever an earlier test drew.
         plat::SeedRandom(plat::Mt19937::kDefaultSeed);
+        plat::SetDataFolder({});
     }
-    void TearDown() override { folder_.reset(); }
+    void TearDown() override {
+        plat::SetDataFolder({});
+        folder_.reset();
+    }
 
 private:
     std::unique_ptr<TempFolder> folder_;

@@ -35,7 +35,7 @@ protected:
         // Loaded once from the empty folder, the tables hold no handle of an
         // earlier test that could name a picture of this one.
         LoadAllResources();
-        std::filesystem::create_directory_symlink(ZELTAVO_TEST_DATA_DIR, "data");
+        plat::SetDataFolder(ZELTAVO_TEST_DATA_DIR);
         plat::headless::ReleaseAllInput();
         input.Reset(true);
         pendingTransition = PendingTransition{};

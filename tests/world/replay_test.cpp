@@ -217,7 +217,8 @@ TEST_F(ReplayTest, SlotsOutsideTheHundredLogAndTouchNothing) {
     EXPECT_EQ(std::memcmp(&replayBuffer, &header, sizeof header), 0);
     EXPECT_EQ(Events(1).size(), 1u);
     EXPECT_TRUE(std::filesystem::is_empty("Replay"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 2);
+    // Nothing but the Replay folder: no file of another name was made.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(ReplayTest, ASlotThatCannotBeWrittenLogsAndLeavesNoFile) {

@@ -26,7 +26,7 @@ class WorldTest : public HeadlessGame {
 protected:
     void SetUp() override {
         HeadlessGame::SetUp();
-        std::filesystem::create_directory_symlink(ZELTAVO_TEST_DATA_DIR, "data");
+        plat::SetDataFolder(ZELTAVO_TEST_DATA_DIR);
         LoadImageTable();
         LoadAnimSets();
         FillDefaultSystemData(settings_);

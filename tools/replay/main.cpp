@@ -11,6 +11,9 @@
 #include <sstream>
 
 #include "app/input.h"
+#include "app/platform/local_time.h"
+#include "app/platform/paths.h"
+#include "app/platform/standard_io.h"
 #include "record_check.h"
 #include "replay_info.h"
 #include "replay_playback.h"
@@ -38,7 +41,7 @@ void AddSessionFlags(CLI::App& command, SessionFlags& flags) {
 }
 
 std::string Absolute(const std::string& path) {
-    return path.empty() ? path : std::filesystem::absolute(path).string();
+    return path.empty() ? path : std::filesystem::absolute(plat::PathFromUtf8(path)).string();
 }
 
 bool StartSession(ToolSession& session, const SessionFlags& flags) {
@@ -165,16 +168,14 @@ int RunVerify(const std::vector<std::string>& files, const VerifyFlags& verify, 
 }
 
 void StampNow(ReplayHeader& header) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = plat::LocalTime(std::time(nullptr));
     const std::int32_t date[6] = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
                                   local.tm_hour,        local.tm_min,     local.tm_sec};
     std::copy(std::begin(date), std::end(date), header.date);
 }
 
 int RunRecord(const std::string& scriptFile, const std::string& out, RecordSetup setup, const SessionFlags& flags) {
-    std::ifstream in(scriptFile);
+    std::ifstream in(plat::PathFromUtf8(scriptFile));
     if (!in) {
         std::fprintf(stderr, "zeltavo-replay: %s cannot be opened\n", scriptFile.c_str());
         return kExitUnreadable;
@@ -211,7 +212,11 @@ int main(int argc, char** argv) {
     // The key assignment the program read at its start is the player's: it
     // is never written back, whatever the command.
     input.ForgetFile();
+    // Digests and JSON come out the same, byte for byte, on every system.
+    plat::KeepStandardStreamsBinary();
     CLI::App app{"Reads, checks and records ZeltavoMirabreth replays without a window.", "zeltavo-replay"};
+    // "/home/p/x.qkrn" and "Z:/x.qkrn" are files, never options, whatever the system.
+    app.allow_windows_style_options(false);
     app.require_subcommand(1);
 
     CLI::App* info = app.add_subcommand("info", "print the header and stage blocks of replay files");
@@ -248,7 +253,10 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 99999));
     AddSessionFlags(*record, recordFlags);
 
-    CLI11_PARSE(app, argc, argv);
+    std::vector<std::string> arguments = plat::CommandLine(argc, argv);
+    std::vector<char*> words;
+    for (std::string& argument : arguments) words.push_back(argument.data());
+    CLI11_PARSE(app, static_cast<int>(words.size()), words.data());
     if (*info) return RunInfo(infoFiles, json);
     if (*verify) return RunVerify(verifyFiles, verifyWith, verifyFlags);
     return RunRecord(script, out, setup, recordFlags);

@@ -5,9 +5,11 @@
 
 #include "app/frame_pacing.h"
 #include "app/input.h"
+#include "app/platform/game_folders.h"
 #include "app/platform/headless/headless.h"
+#include "app/platform/paths.h"
+#include "app/platform/temp_folder.h"
 #include "app/platform/window.h"
-#include "shell/game_folder.h"
 #include "shell/game_main.h"
 
 #ifndef ZELTAVO_BUILT_DATA_DIR
@@ -16,6 +18,7 @@
 
 ToolSession::~ToolSession() {
     if (started_) plat::End();
+    plat::SetDataFolder({});
     std::error_code ec;
     if (!previous_.empty()) std::filesystem::current_path(previous_, ec);
     if (!scratch_.empty()) std::filesystem::remove_all(scratch_, ec);
@@ -24,7 +27,9 @@ ToolSession::~ToolSession() {
 std::filesystem::path ToolSession::DefaultDataDir() {
     std::error_code ec;
     if (std::filesystem::is_directory("data", ec)) return std::filesystem::absolute("data");
-    if (auto installed = OwnInstalledDataFolder()) return *installed;
+    // An installed or unpacked tool plays with the game data installed beside it.
+    if (const auto program = plat::ProgramFile())
+        if (const auto installed = plat::InstalledDataFolder(*program)) return *installed;
     const std::filesystem::path built = ZELTAVO_BUILT_DATA_DIR;
     if (!built.empty() && std::filesystem::is_directory(built, ec)) return built;
     return {};
@@ -36,17 +41,14 @@ bool ToolSession::Start(const std::filesystem::path& dataDir, const SystemData& 
         error = "no game data found (" + dataDir.string() + "); give it with --data DIR";
         return false;
     }
-    std::string pattern = (std::filesystem::temp_directory_path() / "zeltavo-replay-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        error = "cannot make a scratch folder under " + std::filesystem::temp_directory_path().string();
+    const std::optional<std::filesystem::path> scratch = plat::MakeTempFolder("zeltavo-replay-");
+    if (!scratch) {
+        error = "cannot make a scratch folder under " + std::filesystem::temp_directory_path(ec).string();
         return false;
     }
-    scratch_ = pattern;
-    std::filesystem::create_directory_symlink(std::filesystem::absolute(dataDir), scratch_ / "data", ec);
-    if (ec) {
-        error = "cannot link the game data into " + scratch_.string() + ": " + ec.message();
-        return false;
-    }
+    scratch_ = *scratch;
+    // The data is read where it lies, as an installed game reads its own.
+    plat::SetDataFolder(std::filesystem::absolute(dataDir));
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(scratch_);
 

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "standard_io.h"
 #include "text.h"
 
 namespace plat {
@@ -20,7 +21,7 @@ void Log(const char* format, ...) {
     va_start(args, format);
     std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
-    std::fprintf(stderr, "%s\n", text::ToUtf8(buffer).c_str());
+    WriteLogLine(text::ToUtf8(buffer));
 }
 
 }  // namespace plat

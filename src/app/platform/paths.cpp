@@ -19,7 +19,7 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
 // The entry of `folder` whose name matches `name` ignoring case, or `name` itself.
 std::string MatchInFolder(const std::filesystem::path& folder, const std::string& name) {
     std::error_code ec;
-    if (std::filesystem::exists(folder / name, ec)) return name;
+    if (std::filesystem::exists(folder / PathFromUtf8(name), ec)) return name;
     const auto searched = folder.empty() ? std::filesystem::path(".") : folder;
     for (std::filesystem::directory_iterator it(searched, ec), end; !ec && it != end;
          it.increment(ec)) {
@@ -38,15 +38,16 @@ std::filesystem::path& DataFolder() {
 
 void SetDataFolder(std::filesystem::path folder) { DataFolder() = std::move(folder); }
 
+std::filesystem::path PathFromUtf8(std::string_view utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
 std::filesystem::path ResolvePath(std::string_view gamePath) {
     std::string text(gamePath);
     std::replace(text.begin(), text.end(), '\\', '/');
-    std::filesystem::path result;
-    size_t start = 0;
-    if (!text.empty() && text[0] == '/') {
-        result = "/";
-        start = 1;
-    }
+    // The root stays as it is: "/" here, "C:/" or "//server/share/" on Windows.
+    std::filesystem::path result = PathFromUtf8(text).root_path();
+    size_t start = result.string().size();
     while (start <= text.size()) {
         size_t end = text.find('/', start);
         if (end == std::string::npos) end = text.size();
@@ -54,7 +55,7 @@ std::filesystem::path ResolvePath(std::string_view gamePath) {
         if (result.empty() && !DataFolder().empty() && SameIgnoringCase(part, "data"))
             result = DataFolder();
         else if (!part.empty() && part != ".")
-            result /= MatchInFolder(result, part);
+            result /= PathFromUtf8(MatchInFolder(result, part));
         start = end + 1;
     }
     return result;

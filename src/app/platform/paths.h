@@ -15,4 +15,8 @@ std::filesystem::path ResolvePath(std::string_view gamePath);
 // working folder again.
 void SetDataFolder(std::filesystem::path folder);
 
+// A path from UTF-8 text (the game's own, and its arguments'), whatever the
+// system's code page for narrow strings.
+std::filesystem::path PathFromUtf8(std::string_view utf8);
+
 }  // namespace plat

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "app/platform/game_math.h"
 #include "app/platform/random.h"
 #include "bullet_fixture.h"
 #include "world/object_helpers.h"
@@ -49,7 +50,8 @@ TEST_F(BulletCommands, EachKindChangesItsPartOnItsFrame) {
         EXPECT_DOUBLE_EQ(b.aux1, c.accel);
         EXPECT_EQ(b.color, c.colour);
         EXPECT_EQ(b.baseColor, c.colour);
-        EXPECT_DOUBLE_EQ(b.vx, std::cos(b.angle * kDegToRad) * b.speed);
+        // The game's own cosine: libm's differs in the last bits near zero on some systems.
+        EXPECT_DOUBLE_EQ(b.vx, gm::SinCos(b.angle * kDegToRad).cos * b.speed);
         EXPECT_DOUBLE_EQ(b.x, 400 + 4 + b.vx);
         ClearAllProcesses();
     }

@@ -2,6 +2,7 @@
 // State shared by the SDL backend's files. Nothing outside sdl/ includes this.
 #include <SDL.h>
 
+#include <span>
 #include <vector>
 
 #include "app/platform/draw.h"
@@ -34,6 +35,9 @@ Backend& State();
 // Keeps SDL from settling on its invisible offscreen or dummy video drivers
 // when there is no display; SDL_VIDEODRIVER still overrides.
 void UseRealDisplaysOnly();
+// The render drivers to try, best first: each must take every blend mode the
+// game uses, but the last, which is the last resort.
+std::span<const char* const> RenderDrivers();
 
 // Chooses the driver, sets the logical size and finds out which blend modes
 // work; false (with one log line) when no renderer can be made.

@@ -1,4 +1,5 @@
-// The renderer: the first driver of our list that opens, at a logical 800×600.
+// The renderer: the first driver of the system's list that opens and draws
+// every blend mode, at a logical 800×600.
 #include <cstring>
 
 #include "app/platform/log.h"
@@ -7,9 +8,6 @@
 namespace plat::sdl {
 
 namespace {
-
-// opengles2 has every blend mode the game uses; software is the last resort.
-constexpr const char* kDrivers[] = {"opengles2", "opengl", "software"};
 
 int DriverIndex(const char* name) {
     for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i) {
@@ -25,17 +23,23 @@ bool CreateRenderer() {
     Backend& s = State();
     // Naming a driver switches SDL's command batching off unless asked for.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    const std::span<const char* const> drivers = RenderDrivers();
     const char* chosen = nullptr;
-    for (const char* name : kDrivers) {
+    for (const char* name : drivers) {
         const int index = DriverIndex(name);
         if (index < 0) continue;
-        const Uint32 speed =
-            std::strcmp(name, "software") == 0 ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+        const bool lastResort = name == drivers.back();
+        const Uint32 speed = lastResort ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
         s.renderer = SDL_CreateRenderer(s.window, index, speed | SDL_RENDERER_TARGETTEXTURE);
-        if (s.renderer) {
+        if (!s.renderer) continue;
+        // A driver that opens but cannot draw subtract or mode 9 makes way for the next.
+        if (lastResort || SupportsCustomBlend(s.renderer)) {
             chosen = name;
             break;
         }
+        Log("renderer %s lacks blend modes the game uses: trying the next", name);
+        SDL_DestroyRenderer(s.renderer);
+        s.renderer = nullptr;
     }
     if (!s.renderer) {
         Log("no renderer: cannot draw into the game window (SDL: %s)", SDL_GetError());

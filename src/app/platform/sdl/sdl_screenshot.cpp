@@ -72,7 +72,7 @@ void SaveRequestedScreenshot() {
     MakeFolder("Screenshots");
     std::error_code ec;
     const std::filesystem::path file = std::filesystem::absolute(FreeName(), ec);
-    if (IMG_SavePNG(frame, file.c_str()) == 0)
+    if (IMG_SavePNG(frame, file.string().c_str()) == 0)
         Log("screenshot: %s", text::ToCp932(file.string()).c_str());
     else
         Log("screenshot: cannot write %s (SDL_image: %s)", text::ToCp932(file.string()).c_str(), IMG_GetError());

@@ -20,13 +20,6 @@ Backend& State() {
     return state;
 }
 
-// Wayland is tried only where it announces itself: probing it without a
-// session prints a line of its own beside ours.
-void UseRealDisplaysOnly() {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER,
-                SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
-}
-
 }  // namespace sdl
 
 namespace {
@@ -50,7 +43,7 @@ WindowSettings& Settings() {
 void ApplyIcon() {
     SDL_Window* window = sdl::State().window;
     if (!window || !Settings().icon) return;
-    SDL_Surface* icon = IMG_Load(ResolvePath("data/icon.png").c_str());
+    SDL_Surface* icon = IMG_Load(ResolvePath("data/icon.png").string().c_str());
     if (!icon) return;  // the game runs without one
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/temp_folder.h"
-#include "shell/game_folder.h"
+#include "app/platform/game_folders.h"
 
 namespace fs = std::filesystem;
 
@@ -47,7 +47,7 @@ TEST(GameFolder, AnInstalledProgramFindsTheGamesDataOfItsPrefix) {
         // Data outside share/games is not the installed data.
         {temp.Path() / "other" / "games" / "zeltavo", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(InstalledDataFolder(c.program), c.data) << c.program;
+    for (const auto& c : cases) EXPECT_EQ(plat::InstalledDataFolder(c.program), c.data) << c.program;
 }
 
 TEST(GameFolder, ThePlayersFolderFollowsXdgThenHome) {
@@ -64,7 +64,7 @@ TEST(GameFolder, ThePlayersFolderFollowsXdgThenHome) {
     };
     for (const auto& c : cases) {
         const Variable xdg("XDG_DATA_HOME", c.xdg), home("HOME", c.home);
-        EXPECT_EQ(PlayerFolder(), c.folder) << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)");
+        EXPECT_EQ(plat::PlayerFolder("/usr/bin/zeltavo"), c.folder) << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)");
     }
 }
 

@@ -1,0 +1,11 @@
+#include "local_time.h"
+
+namespace plat {
+
+std::tm LocalTime(std::time_t when) {
+    std::tm local{};
+    localtime_r(&when, &local);
+    return local;
+}
+
+}  // namespace plat

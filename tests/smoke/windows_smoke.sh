@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# The Windows packages under Wine on Xvfb, in a fresh Wine prefix: the zip's
+# game, started from elsewhere, plays from the title to the quit item and
+# keeps its saves beside zeltavo.exe, then shows chapter 1; the silent
+# install puts the game under Program Files with its shortcut, uninstaller
+# and replay link, and the installed game saves in %APPDATA%.
+#   windows_smoke.sh ZIP SETUP_EXE SHOT_DIR
+set -euo pipefail
+zip=$(realpath "$1") setup=$(realpath "$2") shots=$3
+here=$(cd "$(dirname "$0")" && pwd)
+files() { /usr/bin/python3 "$here/game_files.py" "$@"; }
+export SDL_AUDIODRIVER=dummy
+source "$here/x_session.sh"
+mkdir -p "$shots"
+export WINEPREFIX="$work/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+trap '[ "$BASHPID" = "$$" ] && { wineserver -k 2>/dev/null; kill "${servers[@]}" 2>/dev/null; rm -rf "$work"; }' EXIT
+start_xvfb -screen 0 800x600x24
+wineboot -i >/dev/null 2>&1 || fail "wine did not set up its prefix"
+title="ZeltavoMirabreth - ver Trial 1.00"
+
+# Title → main menu → down to the quit item → F12 there → decide: the game
+# ends by itself. Started from $work, so that its folder is found from the exe.
+quit_through_menu() {  # exe shot-name
+  (cd "$work" && exec wine "$1") 2>"$work/log" &
+  pid=$!
+  wait_window "$title" >/dev/null || fail "no game window"
+  sleep 7
+  focus_game || { import -window root "$shots/windows-no-focus.png"; fail "the game window takes no focus"; }
+  hold z
+  sleep 1
+  hold Down
+  import -window root "$shots/$2.png"
+  hold F12
+  sleep 0.5
+  hold z
+  ended_within 10 "$pid" || fail "the quit item did not end the game (status $?)"
+  grep -q '^renderer: direct3d11$' "$work/log" || fail "not drawn with direct3d11"
+}
+
+saves_in() {  # folder menu-shot: the settings, the keys and the F12 screenshot of that menu are there
+  local size
+  size=$(stat -c %s "$1/Save/System.qkrn" 2>/dev/null || echo 0)
+  [ "$size" = 6617 ] || fail "$1/Save/System.qkrn has $size bytes, not 6617"
+  [ "$(od -An -tx1 -v "$1/Save/Key.qkrn" | tr -d ' \n')" = "$(files default-keys)" ] || fail "no default keys in $1/Save"
+  local shot
+  shot=$(ls "$1"/Screenshots/*.png 2>/dev/null | head -1)
+  [ -n "$shot" ] || fail "no F12 screenshot in $1/Screenshots"
+  [ "$(identify -format %wx%h "$shot")" = 800x600 ] || fail "the screenshot is not 800x600"
+  local difference
+  difference=$(compare -metric RMSE "$shot" "$shots/$2.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/' || true)
+  awk -v d="$difference" 'BEGIN { exit !(d < 0.05) }' || fail "the F12 screenshot does not show the menu ($difference)"
+  cp "$shot" "$shots/$2-f12.png"
+}
+
+# 1. The portable zip: everything beside the exe.
+mkdir "$work/unzipped"
+unzip -q "$zip" -d "$work/unzipped"
+game=$(ls -d "$work"/unzipped/zeltavo-mirabreth-*-windows-x64)
+mkdir "$game/Save"
+files settings "$game/Save/System.qkrn" progress=1 screenMode=1
+quit_through_menu "$game/zeltavo.exe" windows-zip-menu
+saves_in "$game" windows-zip-menu
+[ ! -e "$work/Save" ] || fail "the portable game saved where it was started"
+
+# Chapter 1 from the main menu's first item, then the window closed.
+(cd "$work" && exec wine "$game/zeltavo.exe") 2>"$work/log" &
+pid=$!
+wait_window "$title" >/dev/null || fail "no game window"
+sleep 7
+focus_game || fail "the game window takes no focus"
+# Title, main game, difficulty, then the prologue's sentences one by one.
+for _ in 1 2 3 4 5 6 7; do hold z; sleep 1; done
+xdotool keydown z
+sleep 10  # the first enemies and their bullets
+import -window root "$shots/windows-chapter1.png"
+xdotool keyup z
+/usr/bin/python3 "$here/close_window.py" "$(wait_window "$title")"
+ended_within 10 "$pid" || fail "closing the window ended with status $?"
+
+# 2. The silent install.
+wine "$setup" /S || fail "the silent install failed"
+program="$WINEPREFIX/drive_c/Program Files/ZeltavoMirabreth"
+for file in zeltavo.exe zeltavo-replay.exe uninstall.exe installed.txt SDL2.dll data/icon.png; do
+  [ -e "$program/$file" ] || fail "the install has no $file"
+done
+[ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/ZeltavoMirabreth.lnk" ] \
+  || fail "no Start-menu shortcut"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\zeltavo-mirabreth'
+wine reg query "$uninstall_key" /v UninstallString /reg:64 2>/dev/null | grep -q 'uninstall.exe' \
+  || fail "the uninstaller is not listed in Apps and Features"
+wine reg query 'HKLM\Software\Classes\ZeltavoMirabreth.Replay\shell\open\command' /ve /reg:64 2>/dev/null \
+  | grep -q 'zeltavo.exe" "%1"' || fail "replay files do not open with the game"
+
+appdata="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/zeltavo-mirabreth"
+mkdir -p "$appdata/Save"
+files settings "$appdata/Save/System.qkrn" progress=1 screenMode=1
+quit_through_menu 'C:\Program Files\ZeltavoMirabreth\zeltavo.exe' windows-installed-menu
+saves_in "$appdata" windows-installed-menu
+[ ! -e "$program/Save" ] && [ ! -e "$program/Screenshots" ] || fail "the installed game wrote under Program Files"
+
+# The silent uninstall takes the program, its shortcut and its listing; the saves stay.
+# The uninstaller runs on from a copy of itself in the temporary folder.
+wine "$program/uninstall.exe" /S || fail "the silent uninstall failed"
+for _ in $(seq 100); do [ -e "$program" ] || break; sleep 0.2; done
+[ ! -e "$program" ] || fail "the uninstall left $(ls "$program")"
+[ ! -e "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/ZeltavoMirabreth.lnk" ] \
+  || fail "the uninstall left the shortcut"
+if wine reg query "$uninstall_key" /reg:64 >/dev/null 2>&1; then fail "the uninstall left its listing"; fi
+[ -f "$appdata/Save/System.qkrn" ] || fail "the uninstall took the player's saves"
+echo "windows smoke: ok"
