@@ -19,6 +19,8 @@ RequestExecutionLevel admin
 SetCompressor /SOLID lzma
 ManifestDPIAware true
 
+LicenseData "${STAGE}\LICENSE.txt"
+Page license
 Page directory
 Page instfiles
 UninstPage uninstConfirm
@@ -69,6 +71,8 @@ Section "Uninstall"
   Delete "$INSTDIR\*.exe"
   Delete "$INSTDIR\*.dll"
   Delete "$INSTDIR\README.txt"
+  Delete "$INSTDIR\LICENSE.txt"
+  Delete "$INSTDIR\THIRD-PARTY-NOTICES.txt"
   Delete "$INSTDIR\installed.txt"
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${KEY}"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Packs the Windows build: the portable zip and the NSIS installer, both of
-# the same stripped programs, their DLLs, the native build's data and README.txt.
+# the same stripped programs, their DLLs, the native build's data, README.txt,
+# the game's LICENSE.txt and the THIRD-PARTY-NOTICES.txt of what it carries.
 #   package.sh WINDOWS_BUILD LIBRARY_PREFIX OUT_DIR
 set -euo pipefail
 mkdir -p "$3"
@@ -20,6 +21,9 @@ cp "$prefix"/bin/SDL2.dll "$prefix"/bin/SDL2_image.dll "$prefix"/bin/SDL2_mixer.
 x86_64-w64-mingw32-strip "$stage"/*.exe "$stage"/*.dll
 cp -r "$data" "$stage/data"
 sed "s/@VERSION@/$version/g; s/\$/\r/" "$here/README.txt" >"$stage/README.txt"
+root=$(cd "$here/.." && pwd)
+sed 's/$/\r/' "$root/LICENSE" >"$stage/LICENSE.txt"
+bash "$here/third_party_notices.sh" "$prefix" "$data/data1.qkrn.LICENSE.txt" "$stage/THIRD-PARTY-NOTICES.txt"
 
 # Every DLL a program names is Windows' own or one of those packed here.
 for file in "$stage"/*.exe "$stage"/*.dll; do

@@ -20,8 +20,10 @@ title="ZeltavoMirabreth - ver Trial 1.00"
 
 # Title → main menu → down to the quit item → F12 there → decide: the game
 # ends by itself. Started from $work, so that its folder is found from the exe.
-quit_through_menu() {  # exe shot-name
-  (cd "$work" && exec wine "$1") 2>"$work/log" &
+quit_through_menu() {  # shot-name wine-arguments...
+  local shot=$1
+  shift
+  (cd "$work" && exec wine "$@") 2>"$work/log" &
   pid=$!
   wait_window "$title" >/dev/null || fail "no game window"
   sleep 7
@@ -29,12 +31,18 @@ quit_through_menu() {  # exe shot-name
   hold z
   sleep 1
   hold Down
-  import -window root "$shots/$2.png"
+  import -window root "$shots/$shot.png"
   hold F12
   sleep 0.5
   hold z
-  ended_within 10 "$pid" || fail "the quit item did not end the game (status $?)"
-  grep -q '^renderer: direct3d11$' "$work/log" || fail "not drawn with direct3d11"
+  if [ "$1" = start ]; then
+    # Started through a shortcut, the game is no child of ours and writes its
+    # log to no terminal: its end is the end of every Wine program.
+    timeout 20 wineserver -w || fail "the quit item did not end the game"
+  else
+    ended_within 10 "$pid" || fail "the quit item did not end the game (status $?)"
+    grep -q '^renderer: direct3d11$' "$work/log" || fail "not drawn with direct3d11"
+  fi
 }
 
 saves_in() {  # folder menu-shot: the settings, the keys and the F12 screenshot of that menu are there
@@ -56,9 +64,19 @@ saves_in() {  # folder menu-shot: the settings, the keys and the F12 screenshot 
 mkdir "$work/unzipped"
 unzip -q "$zip" -d "$work/unzipped"
 game=$(ls -d "$work"/unzipped/zeltavo-mirabreth-*-windows-x64)
+# The licences travel with it: the game's, and a section for every library it
+# carries, the DLLs and those linked in, and the font.
+grep -q 'MIT License' "$game/LICENSE.txt" || fail "the zip has no LICENSE.txt"
+notices="$game/THIRD-PARTY-NOTICES.txt"
+for dll in "$game"/*.dll; do
+  grep -qF "in the package: $(basename "$dll")"$'\r' "$notices" || fail "no notice for $(basename "$dll")"
+done
+for library in SLEEF CLI11 'JSON for Modern C++' 'The GCC runtime: libstdc++ and libgcc' 'IPA Mincho font'; do
+  grep -qxF "$library"$'\r' "$notices" || fail "no notice for $library"
+done
 mkdir "$game/Save"
 files settings "$game/Save/System.qkrn" progress=1 screenMode=1
-quit_through_menu "$game/zeltavo.exe" windows-zip-menu
+quit_through_menu windows-zip-menu "$game/zeltavo.exe"
 saves_in "$game" windows-zip-menu
 [ ! -e "$work/Save" ] || fail "the portable game saved where it was started"
 
@@ -80,7 +98,8 @@ ended_within 10 "$pid" || fail "closing the window ended with status $?"
 # 2. The silent install.
 wine "$setup" /S || fail "the silent install failed"
 program="$WINEPREFIX/drive_c/Program Files/ZeltavoMirabreth"
-for file in zeltavo.exe zeltavo-replay.exe uninstall.exe installed.txt SDL2.dll data/icon.png; do
+for file in zeltavo.exe zeltavo-replay.exe uninstall.exe installed.txt SDL2.dll data/icon.png LICENSE.txt \
+  THIRD-PARTY-NOTICES.txt; do
   [ -e "$program/$file" ] || fail "the install has no $file"
 done
 [ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/ZeltavoMirabreth.lnk" ] \
@@ -94,7 +113,9 @@ wine reg query 'HKLM\Software\Classes\ZeltavoMirabreth.Replay\shell\open\command
 appdata="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/zeltavo-mirabreth"
 mkdir -p "$appdata/Save"
 files settings "$appdata/Save/System.qkrn" progress=1 screenMode=1
-quit_through_menu 'C:\Program Files\ZeltavoMirabreth\zeltavo.exe' windows-installed-menu
+# Started as the Start menu starts it: through its shortcut.
+quit_through_menu windows-installed-menu start /wait \
+  'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\ZeltavoMirabreth.lnk'
 saves_in "$appdata" windows-installed-menu
 [ ! -e "$program/Save" ] && [ ! -e "$program/Screenshots" ] || fail "the installed game wrote under Program Files"
 
