@@ -46,6 +46,7 @@ void LogOddValues(SystemData& data) {
         plat::Log("settings: odd effect volume %d", data.effectVolume);
     if (data.difficulty < 0 || data.difficulty >= kScoreTables)
         plat::Log("settings: odd difficulty %d", data.difficulty);
+    if (data.language > 1) plat::Log("settings: odd language %d, shown in Japanese", data.language);
 }
 
 }  // namespace

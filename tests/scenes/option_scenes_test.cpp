@@ -160,3 +160,36 @@ TEST_F(OptionScenes, AssignedKeyIsInTheKeyFileWhenTheInputObjectEnds) {
     EXPECT_EQ(read.key[4], key::kX);
     EXPECT_EQ(read.key[6], key::kZ);
 }
+
+TEST_F(OptionScenes, TheLanguageRowSwitchesAtOnceWrapsAndIsSaved) {
+    struct Case {
+        int key;
+        std::uint8_t language;
+        const char* heading;
+        const char* row;
+    };
+    const Case cases[] = {{key::kRight, 1, "■Options", "Language"},
+                          {key::kRight, 0, "■構成", "言語"},
+                          {key::kLeft, 1, "■Options", "Language"}};
+    Open(new C_Option(&menuSystem));
+    for (int i = 0; i < 6; ++i) Press(key::kDown);
+    EXPECT_TRUE(Shows("日本語　　English"));
+    for (const Case& c : cases) {
+        Press(c.key);
+        EXPECT_EQ(systemData->language, c.language);
+        Frames(1);
+        EXPECT_TRUE(Shows(c.heading)) << c.heading;
+        EXPECT_TRUE(Shows(c.row)) << c.row;
+        // The pictures with text are the language's own at once.
+        EXPECT_EQ(plat::headless::ImagePath(GetSystemImageHandle(39, 0)),
+                  c.language == 1 ? "data\\img\\en\\System\\Boss\\Nocra_Name.png"
+                                  : "data\\img\\System\\Boss\\Nocra_Name.png");
+    }
+    Press(key::kX);
+    ASSERT_NE(Current<C_Menu>(), nullptr);
+    Frames(1);
+    EXPECT_TRUE(Shows("■Practice"));  // the menu speaks it too
+    SystemData saved;
+    ASSERT_TRUE(LoadSystemData(saved));
+    EXPECT_EQ(saved.language, 1);
+}
