@@ -51,9 +51,10 @@ void LogOddValues(SystemData& data) {
 
 }  // namespace
 
-void FillDefaultSystemData(SystemData& data) {
+void FillDefaultSystemData(SystemData& data, Language language) {
     std::memset(&data, 0, sizeof data);
-    const char* defaultName = SJ("ふぇに");
+    data.language = static_cast<std::uint8_t>(language);
+    const char* defaultName = language == Language::kEnglish ? "Feni" : SJ("ふぇに");
     CopyName(data.name, defaultName);
     data.nameLength = static_cast<std::uint8_t>(std::strlen(defaultName));
     data.difficulty = 1;

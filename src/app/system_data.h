@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+#include "language.h"
+
 struct ScoreEntry {
     std::uint32_t scoreLow;
     std::int32_t scoreHigh;
@@ -61,7 +63,8 @@ extern SystemData* systemData;
 
 constexpr const char* kSystemDataPath = "Save/System.qkrn";
 
-void FillDefaultSystemData(SystemData& data);
+// The defaults of a first run in `language`: its name for the player.
+void FillDefaultSystemData(SystemData& data, Language language = Language::kJapanese);
 // Defaults and false when the file cannot be opened.
 bool LoadSystemData(SystemData& data, const char* path = kSystemDataPath);
 // The file: a seed byte, then the record scrambled with it.

@@ -67,20 +67,21 @@ void DrawChoiceBox(int y, int value, const Span* spans, int count) {
     DrawWhiteBox(spans[value].x1, y - 2, spans[value].x2, y + 31, false);
 }
 
-// Where the words of a choice row drawn from `x` lie, as the font measures
-// them; the words are parted by spaces, either width.
+// Where the choices of a row drawn from `x` lie, as the font measures them;
+// choices are parted by a full-width space or two spaces or more, so one may
+// hold words ("Full screen").
 std::vector<Span> WordSpans(int x, const char* row, FontIndex font) {
     const std::string_view text(row);
     const int handle = fonts[font].handle;
     auto widthTo = [&](size_t bytes) { return plat::GetTextWidth(row, static_cast<int>(bytes), handle); };
     auto spaceAt = [&](size_t i, size_t& length) {
-        length = text[i] == ' ' ? 1 : text.substr(i, 2) == "\x81\x40" ? 2 : 0;
+        length = text.substr(i, 2) == "  " ? 2 : text.substr(i, 2) == "\x81\x40" ? 2 : 0;
         return length != 0;
     };
     std::vector<Span> spans;
     size_t i = 0, length = 0;
     while (i < text.size()) {
-        while (i < text.size() && spaceAt(i, length)) i += length;
+        while (i < text.size() && (spaceAt(i, length) || text[i] == ' ')) i += text[i] == ' ' ? 1 : length;
         if (i == text.size()) break;
         const size_t start = i;
         while (i < text.size() && !spaceAt(i, length))

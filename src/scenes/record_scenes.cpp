@@ -123,7 +123,7 @@ void C_Archive::Draw() {
     }
 
     const bool earned = Earned(cursor);
-    const char* name = earned ? Tx(AchievementText(cursor).name) : SJ("・・");
+    const char* name = Tx(earned ? AchievementText(cursor).name : kTxAchievementUnknown);
     const char* condition = Tx(kTxAchievementLocked);
     if (cursor < kAchievementsWithTexts) {
         const Achievement& a = AchievementText(cursor);

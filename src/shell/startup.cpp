@@ -51,8 +51,7 @@ bool StartUp(int* status) {
 
     FillDefaultSystemData(record);
     // A first run speaks the system's language.
-    if (!LoadSystemData(record))
-        record.language = static_cast<std::uint8_t>(LanguageOfLocale(plat::SystemLocaleName()));
+    if (!LoadSystemData(record)) FillDefaultSystemData(record, LanguageOfLocale(plat::SystemLocaleName()));
     systemData = &record;
     ResetFramePacing(frameRateMeter, systemData);
 

@@ -1,7 +1,12 @@
 // The options: volumes at once, the screen mode when left, the key assignment.
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 
+#include "app/fonts.h"
+#include "app/platform/font.h"
 #include "app/platform/headless/sound_log.h"
+#include "app/platform/text.h"
 #include "app/platform/window.h"
 #include "app/system_images.h"
 #include "menu_fixture.h"
@@ -192,4 +197,32 @@ TEST_F(OptionScenes, TheLanguageRowSwitchesAtOnceWrapsAndIsSaved) {
     SystemData saved;
     ASSERT_TRUE(LoadSystemData(saved));
     EXPECT_EQ(saved.language, 1);
+}
+
+TEST_F(OptionScenes, EnglishChoiceBoxesSurroundTheChosenChoice) {
+    struct Case {
+        int row, value;
+        const char* choice;  // of the row's text
+        int y;
+    };
+    const Case cases[] = {{2, 0, "Full screen", 250}, {2, 2, "Ask", 250}, {3, 1, "Show", 300},
+                          {3, 0, "Hide", 300},        {6, 1, "English", 450}};
+    systemData->language = 1;
+    for (const Case& c : cases) {
+        if (c.row == 2) systemData->screenMode = c.value;
+        if (c.row == 3) systemData->showFrameRate = c.value;
+        Open(new C_Option(&menuSystem));
+        Frames(1);
+        const char* row = c.row == 2 ? "Full screen    Window    Ask" : c.row == 3 ? "Show    Hide" : "日本語    English";
+        ASSERT_TRUE(Shows(row)) << row;
+        const std::string cp932 = text::ToCp932(row);
+        const size_t at = cp932.find(text::ToCp932(c.choice));
+        const int font = fonts[kFont26].handle;
+        const int left = 320 + plat::GetTextWidth(cp932.c_str(), static_cast<int>(at), font);
+        const int right = left + plat::GetTextWidth(c.choice, static_cast<int>(std::strlen(c.choice)), font);
+        const auto boxes = Calls("box");
+        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const auto& b) {
+            return !b.filled && b.y == c.y - 2 && b.x < left && b.x > left - 6 && b.x2 > right && b.x2 < right + 8;
+        })) << c.choice;
+    }
 }

@@ -10,6 +10,7 @@
 #include "app/language.h"
 #include "app/platform/headless/headless.h"
 #include "app/platform/system_locale.h"
+#include "app/platform/text.h"
 #include "app/system_data.h"
 #include "scenario/game_fixture.h"
 #include "shell/game_main.h"
@@ -65,6 +66,9 @@ TEST_F(FirstRunLanguage, FollowsTheSystemLocaleWhereNoSettingsExist) {
         SystemData saved;
         ASSERT_TRUE(LoadSystemData(saved));
         EXPECT_EQ(saved.language, static_cast<int>(c.expected)) << "LANG=" << (c.lang ? c.lang : "(unset)");
+        // The name the player starts with is one of the language.
+        EXPECT_EQ(text::ToUtf8(saved.name), c.expected == Language::kEnglish ? "Feni" : "ふぇに");
+        EXPECT_EQ(text::ToUtf8(saved.scores[0][9].name), c.expected == Language::kEnglish ? "Feni" : "ふぇに");
     }
 }
 
