@@ -12,14 +12,16 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Horizontal lines from (x, first baseline), `step` apart.
+// Horizontal lines from (x, first baseline), `step` apart. A line must not
+// run past the cell (the clip), nor past `screenRoom` where the game draws
+// the cell near the screen's edge.
 void WriteLines(cairo_t* cr, const Lines& lines, double x, double baseline, double size, double step,
-                const TextLook& look, Align align = Align::Left) {
+                const TextLook& look, Align align = Align::Left, double screenRoom = 1e9) {
     UseMincho(cr, size);
-    // The cell is the clip: a line must not run past its edge.
     double left, top, right, bottom;
     cairo_clip_extents(cr, &left, &top, &right, &bottom);
-    const double room = align == Align::Left ? right - x : 2 * std::min(x - left, right - x);
+    const double cellRoom = align == Align::Left ? right - x : 2 * std::min(x - left, right - x);
+    const double room = std::min(cellRoom, screenRoom);
     for (const std::string& line : lines) CheckRoom(cr, line, room, "an ending sheet");
     PaintText(
         cr,
@@ -80,9 +82,8 @@ const EndingWords& WordsIn(Language language) {
         {{"Nocra", {"\"...So I lost, didn't I.\""}},
          {"Fennika", {"\"The night is over.", " Now it is spring's turn.\""}},
          {"Nocra", {"\"Yet spring scatters so soon.\""}},
-         {"Fennika", {"\"It scatters, so it can bloom again.\""}}},
-        {{"Nocra smiled a little", "and folded away the curtain of night."},
-         {"White and black butterflies", "fly home into the sky."}},
+         {"Fennika", {"\"It scatters,", " so it can bloom again.\""}}},
+        {{"Nocra smiled a little", "and folded up the night."}, {"White and black", "butterflies go home", "to the sky."}},
         {"And so the long night ended.", "The sakura remembered how to bloom,", "and a late spring filled the village.",
          "", "Where the witch of the night went,", "no one knows.", "But on nights when the petals fall,",
          "they say a gentle dusk comes softly down."},
@@ -121,14 +122,18 @@ void DrawEndingTexts(PictureWriter& out, Language language) {
                [&](cairo_t* cr, int) { WriteLines(cr, w.wind, 44, 40, 20, 0, Soft(20)); });
     WriteSheet(out, file("img/System/ED/ED_Text2.png"), {1, 1, 512, 128}, 1,
                [&](cairo_t* cr, int) { WriteLines(cr, w.hill, 14, 46, 22, 40, Soft(22)); });
+    // The room to the screen's right edge from where the game puts each cell.
+    static const double kDialogueRoom[4] = {800 - 20 - 10, 800 - 370 - 10, 800 - 40 - 10, 800 - 430 - 10};
     WriteSheet(out, file("img/System/ED/ED_Text3.png"), {1, 4, 512, 128}, 4, [&](cairo_t* cr, int cell) {
         TextLook name = Soft(14);
         name.fill = cell % 2 ? Hex(0xcfe8ff) : Hex(0xf0d0ff);
         WriteLines(cr, {w.dialogue[cell].first}, 16, 26, 14, 0, name);
-        WriteLines(cr, w.dialogue[cell].second, 10, 60, 22, 34, Soft(22));
+        WriteLines(cr, w.dialogue[cell].second, 10, 60, 22, 34, Soft(22), Align::Left, kDialogueRoom[cell]);
     });
-    WriteSheet(out, file("img/System/ED/ED_Text4.png"), {1, 2, 512, 192}, 2,
-               [&](cairo_t* cr, int cell) { WriteLines(cr, w.asides[cell], 12, 60, 22, 40, Soft(22)); });
+    static const double kAsideRoom[2] = {800 - 430 - 12, 800 - 550 - 12};
+    WriteSheet(out, file("img/System/ED/ED_Text4.png"), {1, 2, 512, 192}, 2, [&](cairo_t* cr, int cell) {
+        WriteLines(cr, w.asides[cell], 12, 60, 22, 40, Soft(22), Align::Left, kAsideRoom[cell]);
+    });
     WriteSheet(out, file("img/System/ED/ED_Text5.png"), {1, 1, 512, 384}, 1,
                [&](cairo_t* cr, int) { WriteLines(cr, w.epilogue, 16, 44, 20, 40, Soft(20)); });
     WriteSheet(out, file("img/System/ED/ED_Text6.png"), {1, 1, 256, 128}, 1, [&](cairo_t* cr, int) {
