@@ -14,7 +14,8 @@ enum TextId : int {
     kTextCount
 };
 
-// CP932, in the game's language of this moment.
+// CP932, in the game's language of this moment; kTextCount stands for an
+// empty text.
 const char* Tx(TextId id);
 const char* TextIn(TextId id, Language language);
 

@@ -292,6 +292,6 @@ void C_ExEnding::Draw() {
     if (finished_) return;
     const Page& page = Pages()[phase_ - kFirstPagePhase];
     const char* lines[std::size(page.lines)];
-    for (int i = 0; i < page.lineCount; ++i) lines[i] = page.lines[i] == kTextCount ? "" : Tx(page.lines[i]);
+    for (int i = 0; i < page.lineCount; ++i) lines[i] = Tx(page.lines[i]);
     DrawTypewriterLines(100, 100, lines, page.lineCount, counter);
 }

@@ -74,24 +74,20 @@ std::vector<Span> WordSpans(int x, const char* row, FontIndex font) {
     const std::string_view text(row);
     const int handle = fonts[font].handle;
     auto widthTo = [&](size_t bytes) { return plat::GetTextWidth(row, static_cast<int>(bytes), handle); };
-    auto spaceAt = [&](size_t i, size_t& length) {
-        length = text.substr(i, 2) == "  " ? 2 : text.substr(i, 2) == "\x81\x40" ? 2 : 0;
-        return length != 0;
-    };
+    auto partAt = [&](size_t i) { return text.substr(i, 2) == "  " || text.substr(i, 2) == "\x81\x40"; };
     std::vector<Span> spans;
-    size_t i = 0, length = 0;
+    size_t i = 0;
     while (i < text.size()) {
-        while (i < text.size() && (spaceAt(i, length) || text[i] == ' ')) i += text[i] == ' ' ? 1 : length;
+        while (i < text.size() && (text[i] == ' ' || partAt(i))) i += text[i] == ' ' ? 1 : 2;
         if (i == text.size()) break;
         const size_t start = i;
-        while (i < text.size() && !spaceAt(i, length))
-            i += text::IsLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
+        while (i < text.size() && !partAt(i)) i += text::IsLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
         spans.push_back({x + widthTo(start) - 2, x + widthTo(i) + 4});
     }
     return spans;
 }
 
-// The platform keeps each language's pictures with text apart.
+// The pictures with text are the language's own, so they load again.
 void ChangeLanguage() {
     int language = systemData->language == 1 ? 1 : 0;
     if (!StepSetting(0, kLanguageCount - 1, language)) return;
@@ -182,9 +178,7 @@ void C_Option::Draw() {
         {kTxAboutFrameRate, kTextCount}, {kTxAboutControls, kTextCount}, {kTxAboutName, kTxAboutNameUse},
         {kTxAboutLanguage, kTxAboutLanguageOther},
     };
-    const char* lines[2];
-    for (int i = 0; i < 2; ++i) lines[i] = kDescriptions[cursor][i] == kTextCount ? "" : Tx(kDescriptions[cursor][i]);
-    DrawTypewriterLines(100, 500, lines, 2, counter);
+    DrawTypewriterLines(100, 500, TextsOf(kDescriptions[cursor]).data(), 2, counter);
 
     if (cursor <= 3 || cursor == 6)
         DrawHelpLine(Tx(kTxOptionsHelpChange), nullptr, Tx(kTxBack));

@@ -7,8 +7,7 @@
 namespace {
 
 const char* Named(int index, const TextId* names, int count) {
-    if (index < 0 || index >= count) return "";
-    return names[index] == kTextCount ? "" : Tx(names[index]);
+    return index >= 0 && index < count ? Tx(names[index]) : "";
 }
 
 }  // namespace

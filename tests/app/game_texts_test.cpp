@@ -40,6 +40,7 @@ TEST(GameTexts, EveryIdHasBothLanguagesWithTheSameArguments) {
         EXPECT_EQ(Conversions(ja), Conversions(en)) << "id " << id << ": " << text::ToUtf8(en);
         EXPECT_GT(PlaceOf(t).box, 0) << "id " << id;
     }
+    EXPECT_STREQ(Tx(kTextCount), "");  // the empty line of the tables that use ids
 }
 
 TEST(GameTexts, EnglishWordsAreInEnglish) {
