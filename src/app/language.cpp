@@ -3,10 +3,10 @@
 #include "system_data.h"
 
 Language LanguageOfLocale(std::string_view locale) {
-    // "C.UTF-8" and the like are the C locale too.
-    const std::string_view base = locale.substr(0, locale.find_first_of("._@"));
-    if (base.empty() || base == "C" || base == "POSIX") return Language::kJapanese;
-    if (base == "ja" || base.starts_with("ja_")) return Language::kJapanese;
+    // "C.UTF-8" and the like are the C locale too; the language is what
+    // stands before the region, "ja_JP" here and "ja-JP" on Windows.
+    const std::string_view base = locale.substr(0, locale.find_first_of("._@-"));
+    if (base.empty() || base == "C" || base == "POSIX" || base == "ja") return Language::kJapanese;
     return Language::kEnglish;
 }
 

@@ -88,6 +88,8 @@ TEST_F(FirstRunLanguage, LcAllWinsOverLcMessagesWhichWinsOverLang) {
         EXPECT_EQ(plat::SystemLocaleName(), c.expected);
     }
     EXPECT_EQ(LanguageOfLocale("ja"), Language::kJapanese);
+    EXPECT_EQ(LanguageOfLocale("ja-JP"), Language::kJapanese);  // as Windows names it
+    EXPECT_EQ(LanguageOfLocale("en-US"), Language::kEnglish);
     EXPECT_EQ(LanguageOfLocale("jav_ID"), Language::kEnglish);  // Javanese is not Japanese
 }
 
