@@ -46,13 +46,15 @@ void LogOddValues(SystemData& data) {
         plat::Log("settings: odd effect volume %d", data.effectVolume);
     if (data.difficulty < 0 || data.difficulty >= kScoreTables)
         plat::Log("settings: odd difficulty %d", data.difficulty);
+    if (data.language > 1) plat::Log("settings: odd language %d, shown in Japanese", data.language);
 }
 
 }  // namespace
 
-void FillDefaultSystemData(SystemData& data) {
+void FillDefaultSystemData(SystemData& data, Language language) {
     std::memset(&data, 0, sizeof data);
-    const char* defaultName = SJ("ふぇに");
+    data.language = static_cast<std::uint8_t>(language);
+    const char* defaultName = language == Language::kEnglish ? "Feni" : SJ("ふぇに");
     CopyName(data.name, defaultName);
     data.nameLength = static_cast<std::uint8_t>(std::strlen(defaultName));
     data.difficulty = 1;

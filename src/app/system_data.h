@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+#include "language.h"
+
 struct ScoreEntry {
     std::uint32_t scoreLow;
     std::int32_t scoreHigh;
@@ -42,7 +44,8 @@ struct SystemData {
     std::int32_t clearCounts[kScoreTables];
     std::int32_t continueCounts[kScoreTables];
     std::uint8_t achievements[kAchievements];
-    std::uint8_t pad2[2];
+    std::uint8_t language;  // 0 Japanese, 1 English
+    std::uint8_t pad2;
 };
 static_assert(sizeof(SystemData) == 6616);
 static_assert(offsetof(SystemData, name) == 4 && offsetof(SystemData, nameLength) == 25 &&
@@ -52,14 +55,16 @@ static_assert(offsetof(SystemData, name) == 4 && offsetof(SystemData, nameLength
               offsetof(SystemData, effectVolume) == 52 && offsetof(SystemData, scores) == 56 &&
               offsetof(SystemData, noAttackChapters) == 6456 && offsetof(SystemData, playTime) == 6460 &&
               offsetof(SystemData, playCounts) == 6464 && offsetof(SystemData, clearCounts) == 6504 &&
-              offsetof(SystemData, continueCounts) == 6544 && offsetof(SystemData, achievements) == 6584);
+              offsetof(SystemData, continueCounts) == 6544 && offsetof(SystemData, achievements) == 6584 &&
+              offsetof(SystemData, language) == 6614);
 
 // The record of this run, owned by the entry point.
 extern SystemData* systemData;
 
 constexpr const char* kSystemDataPath = "Save/System.qkrn";
 
-void FillDefaultSystemData(SystemData& data);
+// The defaults of a first run in `language`: its name for the player.
+void FillDefaultSystemData(SystemData& data, Language language = Language::kJapanese);
 // Defaults and false when the file cannot be opened.
 bool LoadSystemData(SystemData& data, const char* path = kSystemDataPath);
 // The file: a seed byte, then the record scrambled with it.

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/language.h"
 #include "app/platform/image.h"
 #include "app/platform/text.h"
 #include "missing_pictures.h"
@@ -49,13 +50,36 @@ constexpr SystemImageFile kFiles[] = {
     {64, "data\\img\\CutIn\\CutIn_Yousei02.png", 2, 2, 1, 300, 500},
 };
 
+// English twins of the rows whose pictures carry text; where the English
+// lies horizontally instead of down a column, the cut differs.
+constexpr SystemImageFile kEnglishFiles[] = {
+    {0, "data\\img\\en\\System\\Weakup.png", 1, 1, 1, 0, 0},
+    {16, "data\\img\\en\\System\\ware.png", 3, 1, 3, 512, 32},
+    {17, "data\\img\\en\\System\\kaika.png", 6, 1, 6, 64, 64},
+    {18, "data\\img\\en\\System\\Syouzyo.png", 1, 1, 1, 0, 0},
+    {20, "data\\img\\en\\System\\Ch1Str1.png", 5, 1, 5, 32, 32},
+    {21, "data\\img\\en\\System\\Ch1Str2.png", 2, 1, 2, 256, 32},
+    {39, "data\\img\\en\\System\\Boss\\Nocra_Name.png", 1, 1, 1, 0, 0},
+    {40, "data\\img\\en\\System\\Boss\\Nocra_Spell.png", 5, 1, 5, 400, 48},
+    {41, "data\\img\\en\\System\\Boss\\Nocra_Spell_Efe.png", 5, 1, 5, 400, 48},
+};
+
+// The file of a row in the game's language.
+const SystemImageFile& InLanguage(const SystemImageFile& file) {
+    if (!InEnglish()) return file;
+    for (const SystemImageFile& twin : kEnglishFiles)
+        if (twin.row == file.row) return twin;
+    return file;
+}
+
 // An empty vector is a row that was never loaded.
 std::vector<int> table[kSystemImageRows];
 
 // The splash shown while start-up loads; the full load that follows keeps it.
 bool splashAhead = false;
 
-void LoadRow(const SystemImageFile& file) {
+void LoadRow(const SystemImageFile& row) {
+    const SystemImageFile& file = InLanguage(row);
     std::vector<int>& handles = table[file.row];
     for (int handle : handles) plat::DeleteHandle(handle);
     handles.assign(file.cells, -1);

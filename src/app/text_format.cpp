@@ -4,7 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "app/platform/text.h"
+#include "game_texts.h"
 
 std::string FormatText(const char* format, ...) {
     char buffer[256];
@@ -30,5 +30,5 @@ std::string FormatThousands(std::int64_t v) {
 }
 
 std::string FormatRecordDate(const std::int32_t* date) {
-    return FormatText(SJ("%d年　%d月%d日　%d時%d分"), date[0], date[1], date[2], date[3], date[4]);
+    return FormatText(Tx(kTxRecordDate), date[0], date[1], date[2], date[3], date[4]);
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "app/game_texts.h"
 #include "app/platform/draw.h"
-#include "app/platform/text.h"
 #include "easing.h"
 #include "help_line.h"
 #include "menu_draw.h"
@@ -24,7 +24,7 @@ DialogSlide ClosingSlide(int counter) {
 
 void DrawDialogCursor(const DialogSlide& slide, int row, int x1, int x2, int top, int bottom) {
     plat::SetBlendMode(plat::kBlendAlpha, slide.alpha);
-    DrawHelpLine(SJ("↑↓：選択"), SJ("決定"), nullptr);
+    DrawHelpLine(Tx(kTxHelpSelect), Tx(kTxDecide), nullptr);
     DrawWhiteLine(x1, top + 50 * row, x2, top + 50 * row);
     DrawWhiteLine(x1, bottom + 50 * row, x2, bottom + 50 * row);
     plat::SetBlendMode(plat::kBlendAlpha, 255);

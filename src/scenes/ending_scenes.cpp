@@ -4,7 +4,7 @@
 
 #include "app/platform/draw.h"
 #include "app/platform/image.h"
-#include "app/platform/text.h"
+#include "app/game_texts.h"
 #include "app/sound.h"
 #include "app/system_data.h"
 #include "game_end_dialogs.h"
@@ -33,10 +33,11 @@ void DrawAt(int x, int y, int handle, int opacity) {
     plat::DrawImage(x, y, handle, true);
 }
 
-int Load(const char* path) { return plat::LoadImage(path); }
+// Every picture of the endings carries text, except the illustrations.
+int Load(const char* path) { return plat::LoadImage(LanguagePicture(path).c_str()); }
 
 void LoadCells(const char* path, int total, int columns, int rows, int w, int h, int* handles) {
-    plat::LoadDividedImage(path, total, columns, rows, w, h, handles);
+    plat::LoadDividedImage(LanguagePicture(path).c_str(), total, columns, rows, w, h, handles);
 }
 
 void Release(const int* handles, int count) {
@@ -45,34 +46,30 @@ void Release(const int* handles, int count) {
 }
 
 // Each page of the narrative ending, and the counts where its text stops
-// (the ends of its sentences, in full-width characters typed); the last
-// count ends the page.
+// (the ends of its sentences, in two-byte steps typed) per language; the last
+// count ends the page. An English stop needs an even byte count there, or
+// the next line's first letter would show.
 struct Page {
-    const char* lines[13];
+    TextId lines[13];  // kTextCount: an empty line
     int lineCount;
-    int stops[6];
+    int stops[kLanguageCount][6];
     int stopCount;
 };
 
 const Page* Pages() {
     static const Page kPages[C_ExEnding::kPages] = {
-        {{SJ("長く厳しい冬が終わる頃、"), SJ("森の奥の古い桜が静かに目を覚ましました。"),
-          SJ("けれど枝先の蕾は今も固く閉じたまま、"), SJ("白と黒の弾が絶え間なく降りしきる空の下で、"),
-          SJ("咲く時をじっと待ち続けていたのです。"), "", SJ("貴方が受け止めた弾のひとつひとつが、"),
-          SJ("蕾に春の温もりを"), SJ("届けていたのです。")},
-         9, {32, 89, 124}, 3},
-        {{SJ("白い結界は白い弾を、"), SJ("黒い結界は黒い弾を抱きとめ、"), SJ("互いに交わることのない二つの色は、"),
-          SJ("貴方の結界の中で初めて一つになりました。"), SJ("解き放たれた力は、"), SJ("無数の花びらに変わりました。"),
-          "", SJ("花びらは疲れた森へ舞い降り、"), SJ("凍えた梢がひとつ、またひとつと"), SJ("淡い紅に染まってゆきます。"),
-          "", SJ("待ち焦がれていた春は、"), SJ("もうすぐそこまで来ています。")},
-         13, {24, 61, 84, 126, 151}, 5},
-        {{SJ("やがて最後の蕾がほころび、"), SJ("満開の桜が空を覆い尽くしました。"), SJ("舞い散る花びらはまるで雪のよう。"),
-          "", SJ("弾幕の嵐は過ぎ去り、森には"), SJ("鳥の声と風が戻りました。"), SJ("穏やかな日々が帰ってきました。"), "",
-          SJ("本当にありがとう、春を運ぶ人よ。")},
-         9, {45, 85, 101}, 3},
-        {{SJ("この小さな物語は、"), SJ("ここで幕を閉じます。"), "", SJ("けれど桜は、毎年きっとまた咲くでしょう。"),
-          SJ("次の春にも、また花の下でお会いしましょう。")},
-         5, {9, 19, 60}, 3},
+        {{kTxExPage0Line0, kTxExPage0Line1, kTxExPage0Line2, kTxExPage0Line3, kTxExPage0Line4, kTextCount,
+          kTxExPage0Line6, kTxExPage0Line7, kTxExPage0Line8},
+         9, {{32, 89, 124}, {46, 125, 161}}, 3},
+        {{kTxExPage1Line0, kTxExPage1Line1, kTxExPage1Line2, kTxExPage1Line3, kTxExPage1Line4, kTxExPage1Line5,
+          kTextCount, kTxExPage1Line7, kTxExPage1Line8, kTxExPage1Line9, kTextCount, kTxExPage1Line11,
+          kTxExPage1Line12},
+         13, {{24, 61, 84, 126, 151}, {39, 81, 109, 158, 181}}, 5},
+        {{kTxExPage2Line0, kTxExPage2Line1, kTxExPage2Line2, kTextCount, kTxExPage2Line4, kTxExPage2Line5,
+          kTxExPage2Line6, kTextCount, kTxExPage2Line8},
+         9, {{45, 85, 101}, {52, 109, 127}}, 3},
+        {{kTxExPage3Line0, kTxExPage3Line1, kTextCount, kTxExPage3Line3, kTxExPage3Line4},
+         5, {{9, 19, 60}, {8, 13, 62}}, 3},
     };
     return kPages;
 }
@@ -84,7 +81,7 @@ void C_BadEnding::Update() {
     ++counter;
 }
 
-void C_BadEnding::Draw() { DrawTypewriterString(320, 290, SJ("春が足りない・・・"), counter); }
+void C_BadEnding::Draw() { DrawTypewriterString(320, 290, Tx(kTxNotEnoughSpring), counter); }
 
 C_GoodEnding::C_GoodEnding(ISceneChanger* changer) : C_BaseScene(changer) {
     static const char* const kPictures[5] = {
@@ -92,8 +89,12 @@ C_GoodEnding::C_GoodEnding(ISceneChanger* changer) : C_BaseScene(changer) {
         "data\\img\\System\\ED\\ED_Graphic3.png", "data\\img\\System\\ED\\ED_Graphic4.png",
         "data\\img\\System\\ED\\ED_Graphic5.png",
     };
-    for (int k = 0; k < 5; ++k) pictures_[k] = Load(kPictures[k]);
-    LoadCells("data\\img\\System\\ED\\ED_Text0.png", 4, 4, 1, 64, 512, text0_);
+    for (int k = 0; k < 5; ++k) pictures_[k] = plat::LoadImage(kPictures[k]);
+    // The opening lines are columns in Japanese, lines in English.
+    if (InEnglish())
+        LoadCells("data\\img\\System\\ED\\ED_Text0.png", 4, 1, 4, 512, 64, text0_);
+    else
+        LoadCells("data\\img\\System\\ED\\ED_Text0.png", 4, 4, 1, 64, 512, text0_);
     text1_ = Load("data\\img\\System\\ED\\ED_Text1.png");
     text2_ = Load("data\\img\\System\\ED\\ED_Text2.png");
     LoadCells("data\\img\\System\\ED\\ED_Text3.png", 4, 1, 4, 512, 128, text3_);
@@ -259,14 +260,15 @@ void C_ExEnding::UpdatePicture(int length) {
 
 void C_ExEnding::UpdatePage() {
     const Page& page = Pages()[phase_ - kFirstPagePhase];
-    const int* stopsEnd = page.stops + page.stopCount;
-    const bool stopped = std::find(page.stops, stopsEnd, counter) != stopsEnd;
+    const int* stops = page.stops[static_cast<int>(GameLanguage())];
+    const int* stopsEnd = stops + page.stopCount;
+    const bool stopped = std::find(stops, stopsEnd, counter) != stopsEnd;
     if (!stopped) {
         ++counter;
         return;
     }
     if (!Pressed(Action::decide)) return;
-    if (counter != page.stops[page.stopCount - 1]) {
+    if (counter != stops[page.stopCount - 1]) {
         ++counter;
         return;
     }
@@ -289,5 +291,7 @@ void C_ExEnding::Draw() {
     }
     if (finished_) return;
     const Page& page = Pages()[phase_ - kFirstPagePhase];
-    DrawTypewriterLines(100, 100, page.lines, page.lineCount, counter);
+    const char* lines[std::size(page.lines)];
+    for (int i = 0; i < page.lineCount; ++i) lines[i] = Tx(page.lines[i]);
+    DrawTypewriterLines(100, 100, lines, page.lineCount, counter);
 }

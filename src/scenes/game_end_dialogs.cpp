@@ -5,7 +5,7 @@
 #include "app/fonts.h"
 #include "app/platform/draw.h"
 #include "app/platform/font.h"
-#include "app/platform/text.h"
+#include "app/game_texts.h"
 #include "app/sound.h"
 #include "app/transition.h"
 #include "game_link.h"
@@ -32,7 +32,7 @@ void C_GameOver::Update() {
 void C_GameOver::Draw() {
     plat::SetBlendMode(plat::kBlendAlpha, 255);
     DrawWhiteBox(0, 300 - halfHeight_, 800, 300 + halfHeight_, true);
-    if (counter > 34) plat::DrawText(335, 281, SJ("満身創痍"), plat::GetColor(0, 0, 0), fonts[kFont34].handle);
+    if (counter > 34) plat::DrawText(335, 281, Tx(kTxGameOver), plat::GetColor(0, 0, 0), fonts[kFont34].handle);
 }
 
 C_Result::C_Result(ISceneChanger* changer, int next) : C_BaseScene(changer), next_(next) {}
@@ -102,10 +102,11 @@ void C_Continue::Act(int row) {
 void C_Continue::Draw() {
     const DialogSlide slide = Slide();
     const int x = slide.x;
-    DrawMenuText(x, 50, SJ("■継続判断"), kFont26);
-    const char* const rows[4] = {SJ("続行"), SJ("記憶続行"), SJ("記憶終了"), SJ("終了")};
-    const char* const explanations[4] = {SJ("諦めずに再開します。"), SJ("リプレイを保存して再開します。"),
-                                         SJ("リプレイを保存して終了します。"), SJ("何もせずに終了します。")};
+    DrawMenuText(x, 50, Tx(kTxHeadContinue), kFont26);
+    const char* const rows[4] = {Tx(kTxContinuePlay), Tx(kTxContinueSave), Tx(kTxContinueSaveEnd),
+                                 Tx(kTxContinueEnd)};
+    const char* const explanations[4] = {Tx(kTxAboutContinuePlay), Tx(kTxAboutContinueSave),
+                                         Tx(kTxAboutContinueSaveEnd), Tx(kTxAboutContinueEnd)};
     for (int r = 0; r < 4; ++r) {
         DrawMenuText(x + 50, 230 + 50 * r, rows[r], kFont26);
         DrawMenuText(x + 180, 238 + 50 * r, explanations[r], kFont18);
@@ -123,9 +124,9 @@ void C_SaveAsk::Act(int row) {
 void C_SaveAsk::Draw() {
     const DialogSlide slide = Slide();
     const int x = slide.x;
-    DrawMenuText(x, 50, SJ("■達成"), kFont26);
-    DrawMenuText(x + 50, 150, SJ("リプレイを保存しますか？"), kFont18);
-    DrawMenuText(x + 50, 280, SJ("はい"), kFont26);
-    DrawMenuText(x + 50, 330, SJ("いいえ"), kFont26);
+    DrawMenuText(x, 50, Tx(kTxHeadCleared), kFont26);
+    DrawMenuText(x + 50, 150, Tx(kTxSaveAsk), kFont18);
+    DrawMenuText(x + 50, 280, Tx(kTxYes), kFont26);
+    DrawMenuText(x + 50, 330, Tx(kTxNo), kFont26);
     DrawDialogCursor(slide, cursor, 0, 800, 279, 309);
 }

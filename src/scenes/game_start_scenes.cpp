@@ -1,9 +1,11 @@
 #include "game_start_scenes.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "app/difficulty_names.h"
-#include "app/platform/text.h"
+#include "app/game_texts.h"
+#include "app/platform/font.h"
 #include "app/system_data.h"
 #include "app/text_format.h"
 #include "help_line.h"
@@ -18,18 +20,20 @@ namespace {
 
 constexpr int kUnlimitedLives = 99;
 
-const char* const* DifficultyLines() {
-    static const char* const kLines[4] = {
-        SJ("難易度を選択します。"),
-        SJ("初心　：　全ての人へ"),
-        SJ("熟練　：　慣れた方へ"),
-        SJ("狂気　：　親愛なる貴方へ"),
-    };
-    return kLines;
-}
+constexpr TextId kDifficultyLines[4] = {kTxChooseDifficulty, kTxAboutDifficulty0, kTxAboutDifficulty1,
+                                        kTxAboutDifficulty2};
+
 
 void DrawDifficultyNames(const int (&xs)[3], int y, FontIndex font) {
     for (int d = 0; d < 3; ++d) DrawMenuText(xs[d], y, DifficultyName(d), font);
+}
+
+// How far the box around a difficulty name reaches past its x: `least`, or
+// further for a wider name.
+int NameBoxWidth(int difficulty, FontIndex font, int margin, int least) {
+    const char* name = DifficultyName(difficulty);
+    const int width = plat::GetTextWidth(name, static_cast<int>(std::strlen(name)), fonts[font].handle);
+    return std::max(least, width + margin);
 }
 
 }  // namespace
@@ -53,28 +57,25 @@ void C_Game::Update() {
 }
 
 void C_Game::Draw() {
-    DrawHeading(SJ("■本編"));
-    static const char* const kFlavour[3] = {
-        SJ("花は未だ蕾のままです。"),
-        SJ("白と黒の弾を受け止めて、蕾に春を届けてください。"),
-        SJ("満開の桜を咲かせてみせましょう。"),
-    };
-    DrawTypewriterLines(100, 100, kFlavour, 3, counter);
+    DrawHeading(Tx(kTxHeadGame));
+    static constexpr TextId kFlavour[3] = {kTxGameFlavour0, kTxGameFlavour1, kTxGameFlavour2};
+    DrawTypewriterLines(100, 100, TextsOf(kFlavour).data(), 3, counter);
 
     static const int kNameX[3] = {167, 367, 577};
     DrawDifficultyNames(kNameX, 282, kFont34);
     const int x = kNameX[startChoices.gameDifficulty];
-    DrawWhiteBox(x - 2, 280, x + 70, 320, false);
-    if (cursor == 0) DrawWhiteBox(x - 12, 270, x + 80, 330, false);
+    const int w = NameBoxWidth(startChoices.gameDifficulty, kFont34, 2, 70);
+    DrawWhiteBox(x - 2, 280, x + w, 320, false);
+    if (cursor == 0) DrawWhiteBox(x - 12, 270, x + w + 10, 330, false);
 
-    DrawTypewriterString(100, 400, SJ("初期残機を設定します。"), counter);
-    DrawMenuText(120, 460, SJ("無　一　二　三　四　五　六　七　八　九"), kFont18);
+    DrawTypewriterString(100, 400, Tx(kTxGameLives), counter);
+    DrawMenuText(120, 460, Tx(kTxGameLivesRow), kFont18);
     const int n = startChoices.gameLives;
     DrawWhiteBox(117 + 36 * n, 455, 141 + 36 * n, 485, false);
     if (cursor == 1) DrawWhiteBox(112 + 36 * n, 450, 146 + 36 * n, 490, false);
 
-    DrawTypewriterLines(500, 400, DifficultyLines(), 4, counter);
-    DrawHelpLine(SJ("↑↓：項目選択　←→：難易度・残機設定"), SJ("開始"), SJ("戻る"));
+    DrawTypewriterLines(500, 400, TextsOf(kDifficultyLines).data(), 4, counter);
+    DrawHelpLine(Tx(kTxGameHelp), Tx(kTxStart), Tx(kTxBack));
 }
 
 C_Practice::~C_Practice() { SaveSystemData(*systemData); }
@@ -107,36 +108,37 @@ void C_Practice::Update() {
 }
 
 void C_Practice::Draw() {
-    DrawHeading(SJ("■練習"));
-    DrawMenuText(100, 150, SJ("難易度"), kFont26);
-    DrawMenuText(100, 200, SJ("残機"), kFont26);
-    DrawMenuText(100, 250, SJ("章"), kFont26);
-    DrawMenuText(100, 300, SJ("開始"), kFont26);
+    DrawHeading(Tx(kTxHeadPractice));
+    DrawMenuText(100, 150, Tx(kTxPracticeDifficulty), kFont26);
+    DrawMenuText(100, 200, Tx(kTxPracticeLives), kFont26);
+    DrawMenuText(100, 250, Tx(kTxPracticeChapter), kFont26);
+    DrawMenuText(100, 300, Tx(kTxStart), kFont26);
 
     static const int kNameX[3] = {350, 450, 550};
     DrawDifficultyNames(kNameX, 150, kFont26);
     const int x = kNameX[startChoices.practiceDifficulty];
-    DrawWhiteBox(x - 5, 148, x + 56, 181, false);
+    DrawWhiteBox(x - 5, 148, x + NameBoxWidth(startChoices.practiceDifficulty, kFont26, 4, 56), 181, false);
 
-    DrawMenuText(230, 200, SJ("無　一　二　三　四　五　六　七　八　∞"), kFont26);
+    DrawMenuText(230, 200, Tx(kTxPracticeLivesRow), kFont26);
     const int n = startChoices.practiceLives;
     DrawWhiteBox(225 + 52 * n, 198, 261 + 52 * n, 231, false);
 
-    DrawMenuText(230, 250, SJ("第一章"), kFont26);
+    DrawMenuText(230, 250, Tx(kTxPracticeChapter1), kFont26);
     const int c = startChoices.practiceChapter;
     DrawWhiteBox(121 + 104 * c, 248, 208 + 104 * c, 281, false);
 
     DrawWhiteLine(50, 180 + 50 * cursor, 750, 180 + 50 * cursor);
 
-    static const char* const kLives[4] = {SJ("残機を選択します。"), SJ("∞を選択すると、"),
-                                          SJ("残機無制限になります。"), ""};
-    static const char* const kChapter[1] = {SJ("開始するステージを選択します。")};
-    static const char* const kStart[1] = {SJ("練習を開始します。")};
-    const char* const* const kRowLines[4] = {DifficultyLines(), kLives, kChapter, kStart};
+    const auto difficulty = TextsOf(kDifficultyLines);
+    const char* const lives[4] = {Tx(kTxPracticeLivesLine0), Tx(kTxPracticeLivesLine1), Tx(kTxPracticeLivesLine2),
+                                  ""};
+    const char* const chapter[1] = {Tx(kTxPracticeChapterLine)};
+    const char* const start[1] = {Tx(kTxMenuPractice)};
+    const char* const* const kRowLines[4] = {difficulty.data(), lives, chapter, start};
     const int kRowLineCounts[4] = {4, 4, 1, 1};
     DrawTypewriterLines(500, 400, kRowLines[cursor], kRowLineCounts[cursor], counter);
 
-    DrawHelpLine(SJ("↑↓：項目選択"), cursor == 3 ? SJ("開始") : nullptr, SJ("戻る"));
+    DrawHelpLine(Tx(kTxHelpItem), cursor == 3 ? Tx(kTxStart) : nullptr, Tx(kTxBack));
 }
 
 void C_SiyokuGame::Update() {
@@ -148,10 +150,10 @@ void C_SiyokuGame::Update() {
 }
 
 void C_SiyokuGame::Draw() {
-    DrawHeading(SJ("■！？"));
-    DrawHelpLine(nullptr, SJ("開始"), SJ("戻る"));
-    const std::string tries = FormatText(SJ("挑戦回数　%d"), systemData->playCounts[7]);
-    const std::string clears = FormatText(SJ("達成回数　%d"), systemData->clearCounts[7]);
+    DrawHeading(Tx(kTxHeadSecret));
+    DrawHelpLine(nullptr, Tx(kTxStart), Tx(kTxBack));
+    const std::string tries = FormatText(Tx(kTxTries), systemData->playCounts[7]);
+    const std::string clears = FormatText(Tx(kTxClears), systemData->clearCounts[7]);
     DrawTypewriterString(100, 500, tries.c_str(), counter);
     DrawTypewriterString(100, 525, clears.c_str(), counter);
 }

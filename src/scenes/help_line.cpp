@@ -1,20 +1,20 @@
 #include "help_line.h"
 
 #include "app/fonts.h"
+#include "app/game_texts.h"
 #include "app/input.h"
 #include "app/platform/font.h"
-#include "app/platform/text.h"
 
 namespace {
 
 void AppendAction(std::string& line, Action action, const char* label) {
     if (!label) return;
     const int index = static_cast<int>(action);
-    line += SJ("　");
+    line += Tx(kTxHelpGap);
     line += ButtonName(input.config.button[index] - 3);
-    line += SJ("・");
+    line += Tx(kTxHelpOr);
     line += KeyName(input.config.key[index]);
-    line += SJ("：");
+    line += Tx(kTxHelpColon);
     line += label;
 }
 
@@ -27,8 +27,11 @@ std::string BuildHelpLine(const char* base, const char* decideLabel, const char*
     return line;
 }
 
+// Half the font size a byte, with a little to spare, fits full-width text.
+int HelpLineLeft(const std::string& line) { return 800 - static_cast<int>(line.size() * 9.2); }
+
 void DrawHelpLine(const char* base, const char* decideLabel, const char* backLabel) {
     const std::string line = BuildHelpLine(base, decideLabel, backLabel);
-    const int x = 800 - static_cast<int>(line.size() * 9.2);
+    const int x = HelpLineLeft(line);
     plat::DrawText(x, 580, line.c_str(), plat::GetColor(255, 255, 255), fonts[kFont18].handle);
 }

@@ -5,4 +5,6 @@
 
 // Either label may be null: its part is left out. All texts are CP932.
 std::string BuildHelpLine(const char* base, const char* decideLabel, const char* backLabel);
+// Where a built line starts so that it ends at the screen's right edge.
+int HelpLineLeft(const std::string& line);
 void DrawHelpLine(const char* base, const char* decideLabel, const char* backLabel);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "app/game_texts.h"
 #include "app/platform/image.h"
-#include "app/platform/text.h"
 #include "app/system_data.h"
 #include "app/system_images.h"
 #include "app/transition.h"
@@ -43,20 +43,19 @@ constexpr MenuItem kItems[9] = {
 };
 
 const char* Heading(int item) {
-    static const char* const kHeadings[9] = {
-        SJ("■練習"), SJ("■？？"), SJ("■？？"), SJ("■考察"), SJ("■本編"),
-        SJ("■構成"), SJ("■戦歴"), SJ("■証"),   SJ("■追憶"),
+    static constexpr TextId kHeadings[9] = {
+        kTxHeadPractice, kTxHeadLocked,  kTxHeadLocked,       kTxHeadReplay, kTxHeadGame,
+        kTxHeadOptions,  kTxHeadRecords, kTxHeadAchievements, kTxHeadQuit,
     };
-    return kHeadings[item];
+    return Tx(kHeadings[item]);
 }
 
 const char* Description(int item) {
-    static const char* const kDescriptions[9] = {
-        SJ("練習を開始します。"),     SJ("体験版では出来ません。"), SJ("体験版では出来ません。"),
-        SJ("リプレイを鑑賞します。"), SJ("本編を開始します。"),     SJ("システムの設定をします。"),
-        SJ("戦歴を閲覧します。"),     SJ("実績を確認します。"),     SJ("終了します。"),
+    static constexpr TextId kDescriptions[9] = {
+        kTxMenuPractice, kTxMenuTrialOnly, kTxMenuTrialOnly,    kTxMenuReplay, kTxMenuGame,
+        kTxMenuOptions,  kTxMenuRecords,   kTxMenuAchievements, kTxMenuQuit,
     };
-    return kDescriptions[item];
+    return Tx(kDescriptions[item]);
 }
 
 // The purple-wing mode opens for those who hold the pause action while
@@ -131,7 +130,7 @@ void C_Menu::Draw() {
     const int x = 850 - static_cast<int>(800 * EaseOut5(std::min(counter, 60) / 30.0));
     DrawMenuText(x, 50, Heading(cursor), kFont26);
     DrawTypewriterString(100, 100, Description(cursor), counter);
-    DrawHelpLine(SJ("←→↑↓：項目選択"), SJ("決定"), SJ("戻る"));
+    DrawHelpLine(Tx(kTxMenuHelp), Tx(kTxDecide), Tx(kTxBack));
 }
 
 void ReturnToMenu(ISceneChanger* changer, double scale) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/game_texts.h"
 #include "app/platform/input.h"
 #include "app/platform/text.h"
 #include "app/system_data.h"
@@ -34,8 +35,8 @@ const char* GridRow(int page, int row) {
 }
 
 const char* Command(int column) {
-    static const char* const kCommands[4] = {SJ("切替"), SJ("修正"), SJ("中止"), SJ("確定")};
-    return kCommands[column];
+    static constexpr TextId kCommands[4] = {kTxNamePage, kTxNameUndo, kTxNameCancel, kTxNameDone};
+    return Tx(kCommands[column]);
 }
 
 // The name cursor shows on one frame in four.
@@ -51,13 +52,15 @@ void C_NameAsk::Update() {
 
 void C_NameAsk::Draw() {
     const int c = 850 - static_cast<int>(800 * EaseOut5(std::min(counter, 60) / 60.0));
-    DrawMenuText(c + 230, 230, SJ("本作品を始める前に、"), kFont26);
-    DrawMenuText(c + 170, 280, SJ("あなたの名前を教えてください。"), kFont26);
-    DrawMenuText(c + 100, 330, SJ("リプレイ・ランキング登録時に使用します。"), kFont26);
+    DrawMenuText(c + 230, 230, Tx(kTxNameAsk0), kFont26);
+    DrawMenuText(c + 170, 280, Tx(kTxNameAsk1), kFont26);
+    DrawMenuText(c + 100, 330, Tx(kTxNameAsk2), kFont26);
 }
 
+// In English the grid opens on its page of Latin letters and digits.
 C_NameEntry::C_NameEntry(ISceneChanger* changer)
-    : C_BaseScene(changer), name_(systemData->name, BoundedNameLength(*systemData)) {}
+    : C_BaseScene(changer), page_(InEnglish() ? kLatinPage : 0),
+      name_(systemData->name, BoundedNameLength(*systemData)) {}
 
 C_NameEntry::~C_NameEntry() { SaveSystemData(*systemData); }
 
@@ -129,7 +132,7 @@ void C_NameEntry::Leave() {
 }
 
 void C_NameEntry::Draw() {
-    DrawHeading(SJ("■名前登録"));
+    DrawHeading(Tx(kTxHeadName));
     DrawWhiteBox(290, 165, 495, 195, false);
     DrawMenuText(295, 170, name_.c_str(), kFont18);
     for (int r = 0; r < 5; ++r) {
@@ -147,8 +150,7 @@ void C_NameEntry::Draw() {
     }
     cursorBlink = (cursorBlink + 1) % 4;
 
-    static const char* const kLines[2] = {SJ("名前を入力してください。"),
-                                          SJ("この名前が、ランキング・リプレイ保存時の名前になります。")};
-    DrawTypewriterLines(100, 500, kLines, 2, counter);
-    DrawHelpLine(SJ("↑↓←→：選択"), SJ("決定"), SJ("1文字消す"));
+    static constexpr TextId kLines[2] = {kTxNameLine0, kTxNameLine1};
+    DrawTypewriterLines(100, 500, TextsOf(kLines).data(), 2, counter);
+    DrawHelpLine(Tx(kTxNameHelp), Tx(kTxDecide), Tx(kTxNameErase));
 }

@@ -23,6 +23,7 @@ public:
 
     static constexpr int kMaxNameBytes = 20;
     static constexpr int kCommandRow = 5;
+    static constexpr int kLatinPage = 2;
 
 private:
     void MoveColumnBetweenRows();

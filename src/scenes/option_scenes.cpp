@@ -1,13 +1,18 @@
 #include "option_scenes.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
+#include "app/game_texts.h"
+#include "app/platform/font.h"
 #include "app/platform/input.h"
 #include "app/platform/text.h"
 #include "app/platform/window.h"
 #include "app/resources.h"
 #include "app/sound.h"
 #include "app/system_data.h"
+#include "app/system_images.h"
 #include "app/text_format.h"
 #include "app/window_mode.h"
 #include "help_line.h"
@@ -21,6 +26,7 @@ namespace {
 
 constexpr int kVolumeStep = 25;
 constexpr int kMaxVolume = 250;
+constexpr int kRows = 7;  // the last chooses the language
 
 // A value a damaged settings file put out of range starts again from the
 // nearest end, so that one press brings it back.
@@ -61,6 +67,34 @@ void DrawChoiceBox(int y, int value, const Span* spans, int count) {
     DrawWhiteBox(spans[value].x1, y - 2, spans[value].x2, y + 31, false);
 }
 
+// Where the choices of a row drawn from `x` lie, as the font measures them;
+// choices are parted by a full-width space or two spaces or more, so one may
+// hold words ("Full screen").
+std::vector<Span> WordSpans(int x, const char* row, FontIndex font) {
+    const std::string_view text(row);
+    const int handle = fonts[font].handle;
+    auto widthTo = [&](size_t bytes) { return plat::GetTextWidth(row, static_cast<int>(bytes), handle); };
+    auto partAt = [&](size_t i) { return text.substr(i, 2) == "  " || text.substr(i, 2) == "\x81\x40"; };
+    std::vector<Span> spans;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && (text[i] == ' ' || partAt(i))) i += text[i] == ' ' ? 1 : 2;
+        if (i == text.size()) break;
+        const size_t start = i;
+        while (i < text.size() && !partAt(i)) i += text::IsLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
+        spans.push_back({x + widthTo(start) - 2, x + widthTo(i) + 4});
+    }
+    return spans;
+}
+
+// The pictures with text are the language's own, so they load again.
+void ChangeLanguage() {
+    int language = systemData->language == 1 ? 1 : 0;
+    if (!StepSetting(0, kLanguageCount - 1, language)) return;
+    systemData->language = static_cast<std::uint8_t>(language);
+    LoadSystemImages();
+}
+
 // Actions 4..11 are assigned on rows 0..7.
 Action ActionOfRow(int row) { return static_cast<Action>(static_cast<int>(Action::shotForward) + row); }
 
@@ -69,7 +103,7 @@ Action ActionOfRow(int row) { return static_cast<Action>(static_cast<int>(Action
 C_Option::~C_Option() { SaveSystemData(*systemData); }
 
 void C_Option::Update() {
-    if (MoveWithUpDown(0, 5, cursor)) counter = 0;
+    if (MoveWithUpDown(0, kRows - 1, cursor)) counter = 0;
     ChangeSetting();
     if ((cursor == 4 || cursor == 5) && Pressed(Action::decide)) {
         C_BaseScene* next = cursor == 4 ? static_cast<C_BaseScene*>(new C_OptionConfig(changer))
@@ -98,43 +132,58 @@ void C_Option::ChangeSetting() {
         case 3:
             StepSetting(0, 1, systemData->showFrameRate);
             break;
+        case 6:
+            ChangeLanguage();
+            break;
         default:
             break;
     }
 }
 
 void C_Option::Draw() {
-    DrawHeading(SJ("■構成"));
-    static const char* const kLabels[6] = {SJ("音楽音量"),       SJ("効果音音量"),   SJ("画面設定"),
-                                           SJ("フレームレート"), SJ("操作割り当て"), SJ("名前変更")};
-    for (int row = 0; row < 6; ++row) DrawMenuText(100, 150 + 50 * row, kLabels[row], kFont26);
+    DrawHeading(Tx(kTxHeadOptions));
+    static constexpr TextId kLabels[kRows] = {kTxOptionMusic,    kTxOptionEffects, kTxOptionScreen,  kTxOptionFrameRate,
+                                              kTxOptionControls, kTxOptionName,    kTxOptionLanguage};
+    for (int row = 0; row < kRows; ++row) DrawMenuText(100, 150 + 50 * row, Tx(kLabels[row]), kFont26);
 
     DrawVolume(150, systemData->musicVolume);
     DrawVolume(200, systemData->effectVolume);
-    DrawMenuText(320, 250, SJ("全画面　　窓　　起動時選択"), kFont26);
+    // The Japanese rows keep the boxes drawn for their words; English words
+    // are measured.
+    const char* screenRow = Tx(kTxScreenChoices);
+    DrawMenuText(320, 250, screenRow, kFont26);
     static const Span kModeSpans[3] = {{318, 400}, {448, 478}, {522, 662}};
-    DrawChoiceBox(250, systemData->screenMode, kModeSpans, 3);
-    DrawMenuText(320, 300, SJ("表示　　非表示"), kFont26);
+    const std::vector<Span> modeSpans =
+        InEnglish() ? WordSpans(320, screenRow, kFont26) : std::vector<Span>(kModeSpans, kModeSpans + 3);
+    DrawChoiceBox(250, systemData->screenMode, modeSpans.data(), static_cast<int>(modeSpans.size()));
+    const char* rateRow = Tx(kTxFrameRateChoices);
+    DrawMenuText(320, 300, rateRow, kFont26);
     // Shown is 1, the first word.
     static const Span kRateSpans[2] = {{420, 505}, {318, 376}};
-    DrawChoiceBox(300, systemData->showFrameRate, kRateSpans, 2);
+    std::vector<Span> rateSpans(kRateSpans, kRateSpans + 2);
+    if (InEnglish()) {
+        rateSpans = WordSpans(320, rateRow, kFont26);
+        std::reverse(rateSpans.begin(), rateSpans.end());
+    }
+    DrawChoiceBox(300, systemData->showFrameRate, rateSpans.data(), static_cast<int>(rateSpans.size()));
+    const char* languageRow = Tx(kTxLanguageChoices);
+    DrawMenuText(320, 450, languageRow, kFont26);
+    const std::vector<Span> languageSpans = WordSpans(320, languageRow, kFont26);
+    DrawChoiceBox(450, systemData->language, languageSpans.data(), static_cast<int>(languageSpans.size()));
 
     DrawWhiteLine(50, 180 + 50 * cursor, 750, 180 + 50 * cursor);
 
-    static const char* const kDescriptions[6][2] = {
-        {SJ("音楽の音量を設定します。"), ""},
-        {SJ("効果音の音量を設定します。"), ""},
-        {SJ("画面表示の設定を行います。"), ""},
-        {SJ("フレームレートの表示を切り替えます。"), ""},
-        {SJ("操作方法の割り当てを行います。"), ""},
-        {SJ("あなたの名前を変更します。"), SJ("ランキングやリプレイ保存時に使われます。")},
+    static constexpr TextId kDescriptions[kRows][2] = {
+        {kTxAboutMusic, kTextCount},     {kTxAboutEffects, kTextCount}, {kTxAboutScreen, kTextCount},
+        {kTxAboutFrameRate, kTextCount}, {kTxAboutControls, kTextCount}, {kTxAboutName, kTxAboutNameUse},
+        {kTxAboutLanguage, kTxAboutLanguageOther},
     };
-    DrawTypewriterLines(100, 500, kDescriptions[cursor], 2, counter);
+    DrawTypewriterLines(100, 500, TextsOf(kDescriptions[cursor]).data(), 2, counter);
 
-    if (cursor <= 3)
-        DrawHelpLine(SJ("↑↓：項目選択　←→：設定変更"), nullptr, SJ("戻る"));
+    if (cursor <= 3 || cursor == 6)
+        DrawHelpLine(Tx(kTxOptionsHelpChange), nullptr, Tx(kTxBack));
     else
-        DrawHelpLine(SJ("↑↓：項目選択"), SJ("設定"), SJ("戻る"));
+        DrawHelpLine(Tx(kTxHelpItem), Tx(kTxOptionsEnter), Tx(kTxBack));
 }
 
 void C_OptionConfig::Update() {
@@ -156,38 +205,38 @@ void C_OptionConfig::Update() {
 }
 
 void C_OptionConfig::Draw() {
-    DrawHeading(SJ("■操作設定"));
-    static const char* const kLabels[11] = {
-        SJ("死蝶　前方"), SJ("死蝶　後方"), SJ("死霊解放"),   SJ("属性切替"),
-        SJ("低速移動"),   SJ("一時停止"),   SJ("決定"),       SJ("戻る"),
-        SJ("低速タイプ"), SJ("設定初期化"), SJ("設定完了"),
+    DrawHeading(Tx(kTxHeadControls));
+    static constexpr TextId kLabels[11] = {
+        kTxActionShotForward, kTxActionShotBackward, kTxActionRelease, kTxActionSwitch,
+        kTxActionSlow,        kTxActionPause,        kTxActionDecide,  kTxActionBack,
+        kTxSlowType,          kTxResetControls,      kTxControlsDone,
     };
     auto rowY = [](int row) { return row <= 8 ? 110 + 30 * row : row == 9 ? 410 : 440; };
-    for (int row = 0; row < 11; ++row) DrawMenuText(100, rowY(row), kLabels[row], kFont18);
+    for (int row = 0; row < 11; ++row) DrawMenuText(100, rowY(row), Tx(kLabels[row]), kFont18);
 
     for (int row = 0; row < 8; ++row) {
         const int action = static_cast<int>(ActionOfRow(row));
-        const std::string binding = FormatText(SJ("Pad : %s ・ KeyBoard : %s"),
+        const std::string binding = FormatText(Tx(kTxBinding),
                                                ButtonName(input.config.button[action] - 3),
                                                KeyName(input.config.key[action]));
         DrawMenuText(350, rowY(row), binding.c_str(), kFont18);
     }
     DrawMenuText(350, rowY(8),
-                 input.config.slowType == 0 ? SJ("押している間だけ低速になる") : SJ("押すたびに低速⇔高速を切替える"),
+                 Tx(input.config.slowType == 0 ? kTxSlowWhileHeld : kTxSlowToggles),
                  kFont18);
 
     DrawWhiteLine(90, rowY(cursor) + 20, 650, rowY(cursor) + 20);
 
-    const char* description = cursor <= 7   ? SJ("入力の割り当てを行います。")
-                              : cursor == 8 ? SJ("低速移動のタイプを変更します。")
-                              : cursor == 9 ? SJ("初期状態に戻します。")
-                                            : SJ("割り当てを完了します。");
-    DrawTypewriterString(400, 500, description, counter);
+    const TextId description = cursor <= 7   ? kTxAboutAssign
+                               : cursor == 8 ? kTxAboutSlowType
+                               : cursor == 9 ? kTxAboutReset
+                                             : kTxAboutDone;
+    DrawTypewriterString(400, 500, Tx(description), counter);
 
     if (cursor <= 7)
-        DrawHelpLine(SJ("↑↓：選択　各キー：割り当て"), nullptr, nullptr);
+        DrawHelpLine(Tx(kTxAssignHelp), nullptr, nullptr);
     else if (cursor == 8)
-        DrawHelpLine(SJ("↑↓：選択　←→：設定"), nullptr, nullptr);
+        DrawHelpLine(Tx(kTxSlowTypeHelp), nullptr, nullptr);
     else
-        DrawHelpLine(SJ("↑↓：選択"), cursor == 9 ? SJ("初期化") : SJ("完了"), nullptr);
+        DrawHelpLine(Tx(kTxHelpSelect), Tx(cursor == 9 ? kTxResetLabel : kTxDoneLabel), nullptr);
 }

@@ -1,6 +1,6 @@
 #include "pause_dialogs.h"
 
-#include "app/platform/text.h"
+#include "app/game_texts.h"
 #include "app/sound.h"
 #include "app/transition.h"
 #include "dialog_slide.h"
@@ -38,10 +38,9 @@ void C_PauseMenu::Resume() { changer->OpenOverlay(new C_PauseMenu(changer, true,
 void C_PauseMenu::Draw() {
     const DialogSlide slide = closing_ ? ClosingSlide(counter) : OpeningSlide(counter);
     const int x = slide.x;
-    DrawMenuText(x, 50, SJ("■休憩"), kFont26);
-    const char* const rows[3] = {SJ("復帰"), SJ("再試行"), SJ("中断")};
-    const char* const explanations[3] = {SJ("休憩から復帰します。"), SJ("初めからやり直します。"),
-                                         SJ("タイトル画面に戻ります。")};
+    DrawMenuText(x, 50, Tx(kTxHeadPause), kFont26);
+    const char* const rows[3] = {Tx(kTxPauseResume), Tx(kTxPauseRetry), Tx(kTxPauseQuit)};
+    const char* const explanations[3] = {Tx(kTxAboutResume), Tx(kTxAboutRetry), Tx(kTxAboutQuit)};
     for (int r = 0; r < 3; ++r) {
         DrawMenuText(x + 50, 230 + 50 * r, rows[r], kFont26);
         DrawMenuText(x + 150, 238 + 50 * r, explanations[r], kFont18);
@@ -73,11 +72,11 @@ void C_PauseAsk::Update() {
 void C_PauseAsk::Draw() {
     const DialogSlide slide = OpeningSlide(counter);
     const int x = slide.x;
-    DrawMenuText(x, 50, quit_ ? SJ("■中断") : SJ("■再試行"), kFont26);
-    DrawMenuText(x + 50, 150, quit_ ? SJ("タイトル画面に戻ります。") : SJ("最初からやり直します。"), kFont18);
-    DrawMenuText(x + 50, 180, SJ("プレイ状況は全て破棄されますが"), kFont18);
-    DrawMenuText(x + 50, 210, SJ("よろしいですか？"), kFont18);
-    DrawMenuText(x + 50, 280, SJ("はい"), kFont26);
-    DrawMenuText(x + 50, 330, SJ("いいえ"), kFont26);
+    DrawMenuText(x, 50, Tx(quit_ ? kTxHeadQuitAsk : kTxHeadRetryAsk), kFont26);
+    DrawMenuText(x + 50, 150, Tx(quit_ ? kTxAboutQuit : kTxRetryAsk), kFont18);
+    DrawMenuText(x + 50, 180, Tx(kTxAskLost), kFont18);
+    DrawMenuText(x + 50, 210, Tx(kTxAskSure), kFont18);
+    DrawMenuText(x + 50, 280, Tx(kTxYes), kFont26);
+    DrawMenuText(x + 50, 330, Tx(kTxNo), kFont26);
     DrawDialogCursor(slide, cursor, 190, 610, 279, 309);
 }

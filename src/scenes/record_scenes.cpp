@@ -6,6 +6,7 @@
 #include "app/difficulty_names.h"
 #include "app/platform/draw.h"
 #include "app/platform/image.h"
+#include "app/game_texts.h"
 #include "app/platform/text.h"
 #include "app/system_data.h"
 #include "app/text_format.h"
@@ -20,7 +21,7 @@ namespace {
 std::int64_t ScoreOf(const ScoreEntry& entry) { return (std::int64_t{entry.scoreHigh} << 32) | entry.scoreLow; }
 
 void DrawScoreEntry(const ScoreEntry& entry, int place, int y, int counter) {
-    const std::string rank = FormatText(SJ("%d位"), place);
+    const std::string rank = FormatText(Tx(kTxRank), place);
     const std::string score = FormatThousands(ScoreOf(entry));
     const std::string date = FormatRecordDate(entry.date);
     DrawTypewriterRow(y - 20, {50, 100, 350, 500}, {rank.c_str(), entry.name, score.c_str(), date.c_str()},
@@ -28,29 +29,25 @@ void DrawScoreEntry(const ScoreEntry& entry, int place, int y, int counter) {
     DrawWhiteLine(30, y, 780, y);
     DrawWhiteLine(330, y + 30, 780, y + 30);
     DrawWhiteLine(330, y + 30, 300, y);
-    const std::string springRate = FormatText(SJ("%s％"), FormatThousands(entry.figure1).c_str());
+    const std::string springRate = FormatText(Tx(kTxPercent), FormatThousands(entry.figure1).c_str());
     const std::string hits = FormatThousands(entry.figure2);
     DrawTypewriterRow(y + 10, {50, 100, 350, 500}, {"", "", springRate.c_str(), hits.c_str()}, counter);
 }
 
 struct Achievement {
-    const char* name;
-    const char* condition;        // when earned
-    const char* lockedCondition;  // null: the same
-    const char* lines[2];
+    TextId name;
+    TextId condition;        // when earned
+    TextId lockedCondition;  // kTextCount: the same
+    TextId lines[2];
 };
 
 constexpr int kAchievementsWithTexts = 3;
 
 const Achievement& AchievementText(int k) {
-    static const Achievement kTexts[kAchievementsWithTexts] = {
-        {SJ("幽明"), SJ("第一章をクリアした。"), nullptr,
-         {SJ("夜と昼の境を越え、冥き森の奥へと踏み込んだ。"), SJ("蕾はまだ固いが、春の気配は確かにある。")}},
-        {SJ("様子"), SJ("第一章をノーミスでクリアした。"), nullptr,
-         {SJ("一度も傷を負うことなく、夜の森をまっすぐに駆け抜けた。"),
-          SJ("その見事な様子を、木陰から誰かがじっと見つめていた。")}},
-        {SJ("宵闇"), SJ("ノクラの弾幕開花宣言を制覇した。"), SJ("第一章ボスの弾幕開花宣言を制覇した。"),
-         {SJ("ノクラ「夜は、まだ明けないわ」"), SJ("フェニカ「なら、私が花を咲かせて照らすわ」")}},
+    static constexpr Achievement kTexts[kAchievementsWithTexts] = {
+        {kTxAchievement0Name, kTxAchievement0Done, kTextCount, {kTxAchievement0Line0, kTxAchievement0Line1}},
+        {kTxAchievement1Name, kTxAchievement1Done, kTextCount, {kTxAchievement1Line0, kTxAchievement1Line1}},
+        {kTxAchievement2Name, kTxAchievement2Done, kTxAchievement2Locked, {kTxAchievement2Line0, kTxAchievement2Line1}},
     };
     return kTexts[k];
 }
@@ -68,32 +65,32 @@ void C_History::Update() {
 
 void C_History::Draw() {
     const int d = cursor;
-    DrawHeading(FormatText(SJ("■戦歴　～%s～"), DifficultyName(d)).c_str());
-    DrawHelpLine(SJ("←→：難易度変更　↑↓：順位送り"), nullptr, SJ("戻る"));
+    DrawHeading(FormatText(Tx(kTxRecordsHeading), DifficultyName(d)).c_str());
+    DrawHelpLine(Tx(kTxRecordsHelp), nullptr, Tx(kTxBack));
     const int seconds = systemData->playTime;
     DrawMenuText(500, 60,
-                 FormatText(SJ("総起動時間　%d時間%d分%d秒"), seconds / 3600, seconds % 3600 / 60, seconds % 60)
+                 FormatText(Tx(kTxPlayTime), seconds / 3600, seconds % 3600 / 60, seconds % 60)
                      .c_str(),
                  kFont18);
 
-    DrawMenuText(100, 120, SJ("名前"), kFont18);
-    DrawMenuText(350, 120, SJ("得点"), kFont18);
-    DrawMenuText(500, 120, SJ("時刻"), kFont18);
-    DrawMenuText(350, 150, SJ("春率"), kFont18);
-    DrawMenuText(500, 150, SJ("被弾回数"), kFont18);
+    DrawMenuText(100, 120, Tx(kTxColumnName), kFont18);
+    DrawMenuText(350, 120, Tx(kTxColumnScore), kFont18);
+    DrawMenuText(500, 120, Tx(kTxColumnDate), kFont18);
+    DrawMenuText(350, 150, Tx(kTxColumnSpringRate), kFont18);
+    DrawMenuText(500, 150, Tx(kTxColumnHits), kFont18);
     for (int i = 0; i < 5; ++i) {
         const int k = firstPlace_ + i;
         DrawScoreEntry(systemData->scores[d][k], k + 1, 200 + 60 * i, counter);
     }
 
-    DrawTypewriterString(100, 500, FormatText(SJ("挑戦回数　%d"), systemData->playCounts[d]).c_str(), counter);
-    DrawTypewriterString(100, 525, FormatText(SJ("達成回数　%d"), systemData->clearCounts[d]).c_str(), counter);
-    DrawTypewriterString(100, 550, FormatText(SJ("継続回数　%d"), systemData->continueCounts[d]).c_str(),
+    DrawTypewriterString(100, 500, FormatText(Tx(kTxTries), systemData->playCounts[d]).c_str(), counter);
+    DrawTypewriterString(100, 525, FormatText(Tx(kTxClears), systemData->clearCounts[d]).c_str(), counter);
+    DrawTypewriterString(100, 550, FormatText(Tx(kTxContinues), systemData->continueCounts[d]).c_str(),
                          counter);
 }
 
 C_Archive::C_Archive(ISceneChanger* changer) : C_BaseScene(changer) {
-    plat::LoadDividedImage("data\\img\\System\\AchiveIcon.png", kIconCells, 10, 4, 64, 64, icons_);
+    plat::LoadDividedImage(LanguagePicture("data\\img\\System\\AchiveIcon.png").c_str(), kIconCells, 10, 4, 64, 64, icons_);
 }
 
 C_Archive::~C_Archive() {
@@ -114,8 +111,8 @@ void C_Archive::Update() {
 }
 
 void C_Archive::Draw() {
-    DrawHeading(SJ("■証"));
-    DrawHelpLine(SJ("←→↑↓：証選択"), nullptr, SJ("戻る"));
+    DrawHeading(Tx(kTxHeadAchievements));
+    DrawHelpLine(Tx(kTxAchievementsHelp), nullptr, Tx(kTxBack));
     DrawWhiteLine(75, 140, 725, 140);
 
     for (int k = 0; k < 30; ++k) {
@@ -126,20 +123,20 @@ void C_Archive::Draw() {
     }
 
     const bool earned = Earned(cursor);
-    const char* name = earned ? AchievementText(cursor).name : SJ("・・");
-    const char* condition = SJ("体験版では解除できません。");
+    const char* name = Tx(earned ? AchievementText(cursor).name : kTxAchievementUnknown);
+    const char* condition = Tx(kTxAchievementLocked);
     if (cursor < kAchievementsWithTexts) {
         const Achievement& a = AchievementText(cursor);
-        condition = earned || !a.lockedCondition ? a.condition : a.lockedCondition;
+        condition = Tx(earned || a.lockedCondition == kTextCount ? a.condition : a.lockedCondition);
     }
-    DrawMenuText(100, 110, FormatText(SJ("%s　　　　　%s"), name, condition).c_str(), kFont18);
+    DrawMenuText(100, 110, FormatText(Tx(kTxAchievementLine), name, condition).c_str(), kFont18);
     if (!earned) return;
 
     // At most five lines show; the mark below them blinks while more wait.
-    const auto& lines = AchievementText(cursor).lines;
+    const auto lines = TextsOf(AchievementText(cursor).lines);
     const int lineCount = static_cast<int>(std::size(lines));
     const int shown = std::min(lineCount - firstLine_, 5);
-    DrawTypewriterLines(100, 170, lines + firstLine_, shown, counter);
+    DrawTypewriterLines(100, 170, lines.data() + firstLine_, shown, counter);
     int bytes = 0;
     for (int j = firstLine_; j < firstLine_ + shown; ++j) bytes += static_cast<int>(std::string(lines[j]).size());
     const bool allShown = 2 * counter >= bytes;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/difficulty_names.h"
+#include "app/game_texts.h"
 #include "app/platform/text.h"
 #include "app/sound.h"
 #include "app/text_format.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr int kMainGame = 0;
 constexpr int kReleaseBattle = 3;
 constexpr int kReleaseBattleStage = 7;
+constexpr int kValueColumn = 160;
 
 int SelectedSlot() { return replayPage * kReplayRows + replayRow; }
 
@@ -32,8 +34,16 @@ void ReadHeader(ReplayHeader& header, int slot) {
     if (gameLink.loadReplayHeader) gameLink.loadReplayHeader(header, slot);
 }
 
-void DrawLabelled(int y, const char* label, const std::string& value) {
-    DrawMenuText(20, y, FormatText(label, value.c_str()).c_str(), kFont18);
+// A tab in the label puts the value in a column of its own.
+void DrawLabelled(int y, TextId label, const std::string& value) {
+    const std::string line = FormatText(Tx(label), value.c_str());
+    const size_t tab = line.find('\t');
+    if (tab == std::string::npos) {
+        DrawMenuText(20, y, line.c_str(), kFont18);
+        return;
+    }
+    DrawMenuText(20, y, line.substr(0, tab).c_str(), kFont18);
+    DrawMenuText(kValueColumn, y, line.substr(tab + 1).c_str(), kFont18);
 }
 
 }  // namespace
@@ -89,12 +99,12 @@ void C_Replay::Back() {
 
 void C_Replay::Draw() {
     const bool saving = mode_ != kReplayBrowse;
-    DrawHeading(saving ? SJ("■軌跡保存") : SJ("■考察"));
+    DrawHeading(Tx(saving ? kTxHeadSaveReplay : kTxHeadReplay));
     DrawWhiteBox(10, 148 + 30 * replayRow, 788, 172 + 30 * replayRow, false);
-    DrawMenuText(70, 120, SJ("名前"), kFont18);
-    DrawMenuText(290, 120, SJ("得点"), kFont18);
-    DrawMenuText(420, 120, SJ("難易度"), kFont18);
-    DrawMenuText(510, 120, SJ("時間"), kFont18);
+    DrawMenuText(70, 120, Tx(kTxReplayColumnName), kFont18);
+    DrawMenuText(290, 120, Tx(kTxReplayColumnScore), kFont18);
+    DrawMenuText(420, 120, Tx(kTxReplayColumnLevel), kFont18);
+    DrawMenuText(510, 120, Tx(kTxReplayColumnDate), kFont18);
     for (int i = 0; i < kReplayRows; ++i) {
         const int y = 150 + 30 * i;
         DrawMenuText(20, y, FormatText("%02d", replayPage * kReplayRows + i).c_str(), kFont18);
@@ -113,9 +123,9 @@ void C_Replay::Draw() {
         }
     }
     DrawTypewriterString(100, 500,
-                         saving ? SJ("リプレイの保存先を選択してください。") : SJ("再生したいリプレイを選んでください。"),
+                         Tx(saving ? kTxReplayChooseSlot : kTxReplayChoose),
                          counter);
-    DrawHelpLine(SJ("↑↓：選択　←→：ページ切替"), SJ("決定"), SJ("戻る"));
+    DrawHelpLine(Tx(kTxReplayHelp), Tx(kTxDecide), Tx(kTxBack));
     DrawMenuText(380, 460, FormatText("%02d / 10", replayPage + 1).c_str(), kFont18);
 }
 
@@ -139,22 +149,22 @@ void C_ReplayCheck::Update() {
 }
 
 void C_ReplayCheck::Draw() {
-    DrawHeading(SJ("■考察詳細"));
-    DrawLabelled(120, SJ("名前　　　　　%s"), std::string(header_.name, strnlen(header_.name, sizeof header_.name)));
-    DrawLabelled(150, SJ("難易度　　　　%s"), DifficultyName(header_.difficulty));
-    DrawLabelled(180, SJ("保存日付　　　%s"), FormatRecordDate(header_.date));
-    DrawLabelled(250, SJ("最終得点　　　%s"), FormatThousands(header_.totalScore));
+    DrawHeading(Tx(kTxHeadReplayDetails));
+    DrawLabelled(120, kTxReplayName, std::string(header_.name, strnlen(header_.name, sizeof header_.name)));
+    DrawLabelled(150, kTxReplayDifficulty, DifficultyName(header_.difficulty));
+    DrawLabelled(180, kTxReplayDate, FormatRecordDate(header_.date));
+    DrawLabelled(250, kTxReplayScore, FormatThousands(header_.totalScore));
     if (header_.playMode == kReleaseBattle) {
         const StageRecord& battle = header_.stageRecords[kReleaseBattleStage];
         const int f = battle.releaseBattleFrames;
-        DrawLabelled(330, SJ("解放時間　　　%s"),
-                     FormatText("%02d分%02d秒%02d", f / 3600, f % 3600 / 60, static_cast<int>(f % 60 * 1.65)));
-        DrawLabelled(360, SJ("解放回数　　　%s"), FormatThousands(battle.releaseBattleCount));
+        DrawLabelled(330, kTxReplayBattleTime,
+                     FormatText(Tx(kTxBattleClock), f / 3600, f % 3600 / 60, static_cast<int>(f % 60 * 1.65)));
+        DrawLabelled(360, kTxReplayBattleCount, FormatThousands(battle.releaseBattleCount));
     } else {
         if (gameLink.drawReplayStages) gameLink.drawReplayStages(header_);
         if (cursor > 5) cursor = 1;
         DrawWhiteBox(10, 299 + 30 * cursor, 790, 321 + 30 * cursor, false);
     }
-    DrawTypewriterString(100, 500, SJ("鑑賞を開始します。"), counter);
-    DrawHelpLine(SJ("↑↓：選択"), SJ("鑑賞開始"), SJ("戻る"));
+    DrawTypewriterString(100, 500, Tx(kTxReplayWatchLine), counter);
+    DrawHelpLine(Tx(kTxHelpSelect), Tx(kTxReplayWatch), Tx(kTxBack));
 }

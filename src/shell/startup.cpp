@@ -1,7 +1,10 @@
 #include "app/frame_pacing.h"
+#include "app/game_texts.h"
 #include "app/input.h"
+#include "app/language.h"
 #include "app/platform/archive.h"
 #include "app/platform/dialogs.h"
+#include "app/platform/system_locale.h"
 #include "app/platform/draw.h"
 #include "app/platform/text.h"
 #include "app/platform/window.h"
@@ -47,7 +50,8 @@ bool StartUp(int* status) {
     plat::SetLogFileEnabled(false);
 
     FillDefaultSystemData(record);
-    LoadSystemData(record);
+    // A first run speaks the system's language.
+    if (!LoadSystemData(record)) FillDefaultSystemData(record, LanguageOfLocale(plat::SystemLocaleName()));
     systemData = &record;
     ResetFramePacing(frameRateMeter, systemData);
 
@@ -61,7 +65,7 @@ bool StartUp(int* status) {
             windowMode = 1;
             break;
         case 2:
-            switch (plat::AskYesNoCancel(SJ("スクリーン設定"), SJ("フルスクリーンモードで起動しますか？"))) {
+            switch (plat::AskYesNoCancel(Tx(kTxScreenCaption), Tx(kTxScreenQuestion))) {
                 case plat::Answer::kYes:
                     plat::SetWindowed(false);
                     windowMode = 0;

@@ -7,6 +7,7 @@
 #include "app/platform/draw.h"
 #include "app/platform/font.h"
 #include "app/platform/image.h"
+#include "app/game_texts.h"
 #include "app/platform/text.h"
 #include "app/system_data.h"
 #include "app/system_images.h"
@@ -67,11 +68,11 @@ void DrawPortraits() {
 void DrawTopLine() {
     const int font = fonts[kFont18].handle;
     plat::SetBlendMode(plat::kBlendAlpha, 255);
-    plat::DrawText(190, 0, SJ("最高得点"), White(), font);
+    plat::DrawText(190, 0, Tx(kTxHudHighScore), White(), font);
     DrawRightAligned(400, 0, FormatThousands(HighScore()), font);
-    plat::DrawText(432, 0, SJ("得点"), White(), font);
+    plat::DrawText(432, 0, Tx(kTxHudScore), White(), font);
     DrawRightAligned(605, 0, FormatThousands(TotalScore()), font);
-    plat::DrawFormatText(0, 0, White(), font, SJ("■%s"), HeaderDifficultyName(difficulty, stageIndex));
+    plat::DrawFormatText(0, 0, White(), font, Tx(kTxHudHeader), HeaderDifficultyName(difficulty, stageIndex));
 }
 
 void DrawCounters() {
@@ -79,27 +80,27 @@ void DrawCounters() {
     const int separator = GetSystemImageHandle(kSeparatorRow, 0);
     plat::SetBlendMode(plat::kBlendAlpha, 255);
     plat::DrawImage(15, 190, separator, true);
-    const char* const labels[] = {SJ("吸収：　%s"), SJ("桜数：　%s"), SJ("撃破：　%s"), SJ("解放：　%s"),
-                                  SJ("春率：　%s％")};
+    static constexpr TextId kLabels[] = {kTxHudAbsorbed, kTxHudSakura, kTxHudDestroyed, kTxHudReleases,
+                                         kTxHudSpringRate};
     const int values[] = {SumOverStages(&StageRecord::absorbed), SumOverStages(&StageRecord::sakura),
                           SumOverStages(&StageRecord::destroyed), SumOverStages(&StageRecord::releases),
                           SpringRate()};
     for (int k = 0; k < 5; ++k) {
         plat::DrawImage(16, 206 + 60 * k, GetSystemImageHandle(kCounterIconRow, k), true);
-        plat::DrawFormatText(50, 220 + 60 * k, White(), font, labels[k], FormatThousands(values[k]).c_str());
+        plat::DrawFormatText(50, 220 + 60 * k, White(), font, Tx(kLabels[k]), FormatThousands(values[k]).c_str());
         plat::DrawImage(15, 250 + 60 * k, separator, true);
     }
     plat::DrawRotated(30, 521, 0.75, 0, GetSystemImageHandle(kLifeIconRow, shownAttribute), true);
     if (lives == kUnlimitedLives)
-        plat::DrawText(50, 520, SJ("残機：　∞"), White(), font);
+        plat::DrawText(50, 520, Tx(kTxHudLivesUnlimited), White(), font);
     else
-        plat::DrawFormatText(50, 520, White(), font, SJ("残機：　%d"), lives);
+        plat::DrawFormatText(50, 520, White(), font, Tx(kTxHudLives), lives);
 }
 
 void DrawBossTimer() {
     const int font = fonts[kFont18].handle;
     plat::SetBlendMode(plat::kBlendAlpha, 255);
-    plat::DrawText(740, 30, SJ("残時間"), White(), font);
+    plat::DrawText(740, 30, Tx(kTxHudBossTime), White(), font);
     plat::DrawText(690, 30, FormatThousands(bossTimer / 60).c_str(), White(), font);
 }
 

@@ -1,12 +1,13 @@
 #include "play_names.h"
 
 #include "app/difficulty_names.h"
+#include "app/game_texts.h"
 #include "app/platform/text.h"
 
 namespace {
 
-const char* Named(int index, const char* const* names, int count) {
-    return index >= 0 && index < count ? names[index] : "";
+const char* Named(int index, const TextId* names, int count) {
+    return index >= 0 && index < count ? Tx(names[index]) : "";
 }
 
 }  // namespace
@@ -18,12 +19,14 @@ const char* HeaderDifficultyName(int difficulty, int stage) {
 }
 
 const char* StageName(int stage) {
-    static const char* const kNames[] = {"",          SJ("第一章"), SJ("第二章"),   SJ("第三章"), SJ("第四章"),
-                                         SJ("最終章"), SJ("特別章"), SJ("解放合戦"), SJ("紫翼")};
+    static constexpr TextId kNames[] = {kTextCount, kTxStage1, kTxStage2, kTxStage3, kTxStage4,
+                                        kTxStage5,  kTxStage6, kTxStage7, kTxStage8};
     return Named(stage, kNames, 9);
 }
 
 const char* GradeName(int grade) {
-    static const char* const kNames[] = {SJ("－"), SJ("蕾"), SJ("開花"), SJ("満開"), SJ("食通"), SJ("終幕"), SJ("勝利")};
+    static constexpr TextId kNames[] = {kTextCount, kTxGrade1, kTxGrade2, kTxGrade3, kTxGrade4, kTxGrade5, kTxGrade6};
+    // No grade yet is a dash in every language.
+    if (grade == 0) return SJ("－");
     return Named(grade, kNames, 7);
 }

@@ -4,6 +4,7 @@
 #include "app/fonts.h"
 #include "app/platform/draw.h"
 #include "app/platform/font.h"
+#include "app/game_texts.h"
 #include "app/platform/text.h"
 #include "app/system_data.h"
 #include "app/text_format.h"
@@ -23,20 +24,20 @@ plat::Color White() { return plat::GetColor(255, 255, 255); }
 
 void Text(int x, int y, const std::string& text, int font) { plat::DrawText(x, y, text.c_str(), White(), font); }
 
-std::string Percent(int value) { return FormatText(SJ("%s％"), FormatThousands(value).c_str()); }
+std::string Percent(int value) { return FormatText(Tx(kTxPercent), FormatThousands(value).c_str()); }
 
 void DrawReleaseBattle(int font) {
     const StageRecord& r = stageRecords[kReleaseBattleStage];
     const int f = r.releaseBattleFrames;
-    Text(50, 110, SJ("～解放合戦～"), font);
-    Text(50, 160, SJ("難易度"), font);
+    Text(50, 110, Tx(kTxBattleTitle), font);
+    Text(50, 160, Tx(kTxResultDifficulty), font);
     Text(200, 160, HeaderDifficultyName(difficulty, stageIndex), font);
-    Text(50, 190, SJ("得点"), font);
+    Text(50, 190, Tx(kTxResultScore), font);
     Text(200, 190, FormatThousands(TotalScore()), font);
-    Text(50, 250, SJ("解放時間"), font);
-    Text(200, 250,
-         FormatText(SJ("%02d分%02d秒%02d"), f / 3600, f % 3600 / 60, static_cast<int>(f % 60 * 1.65)), font);
-    Text(50, 280, SJ("解放回数"), font);
+    Text(50, 250, Tx(kTxBattleTime), font);
+    Text(200, 250, FormatText(Tx(kTxBattleClock), f / 3600, f % 3600 / 60, static_cast<int>(f % 60 * 1.65)),
+         font);
+    Text(50, 280, Tx(kTxBattleCount), font);
     Text(200, 280, FormatText("%d", r.releaseBattleCount), font);
 }
 
@@ -57,7 +58,7 @@ void DrawStageRow(const StageRecord& r, int stage, int nameX, int y, int font) {
 }
 
 void DrawTotals(int y, int font) {
-    Text(50, y, SJ("累計"), font);
+    Text(50, y, Tx(kTxResultTotal), font);
     Text(150, y, FormatThousands(TotalScore()), font);
     Text(kColumnX[0], y, Percent(SpringRate()), font);
     const int figures[] = {SumOverStages(&StageRecord::absorbed), SumOverStages(&StageRecord::destroyed),
@@ -67,11 +68,12 @@ void DrawTotals(int y, int font) {
 }
 
 void DrawColumnTitles(int stageX, int y, int font) {
-    Text(stageX, y, SJ("章"), font);
-    Text(150, y, SJ("得点"), font);
-    Text(300, y, SJ("成績"), font);
-    const char* const headers[] = {SJ("春率"), SJ("吸収"), SJ("撃破"), SJ("解放"), SJ("被弾")};
-    for (int k = 0; k < 5; ++k) Text(kColumnX[k], y, headers[k], font);
+    Text(stageX, y, Tx(kTxResultChapter), font);
+    Text(150, y, Tx(kTxResultScore), font);
+    Text(300, y, Tx(kTxResultGrade), font);
+    static constexpr TextId kHeaders[] = {kTxResultSpringRate, kTxResultAbsorbed, kTxResultDestroyed,
+                                          kTxResultReleases, kTxResultHits};
+    for (int k = 0; k < 5; ++k) Text(kColumnX[k], y, Tx(kHeaders[k]), font);
 }
 
 // The stages a play mode has rows for.
@@ -89,12 +91,12 @@ StageRange StagesOf(int mode) {
 void DrawResultsTable() {
     const int title = fonts[kFont26].handle, font = fonts[kFont18].handle;
     const char* name = replayPlayback ? replayBuffer.name : (systemData ? systemData->name : "");
-    Text(50, 50, FormatText(SJ("%.20sの成績"), name), title);
+    Text(50, 50, FormatText(Tx(kTxResultsOf), name), title);
     if (playMode == 3) {
         DrawReleaseBattle(font);
         return;
     }
-    Text(50, 130, SJ("難易度"), font);
+    Text(50, 130, Tx(kTxResultDifficulty), font);
     Text(150, 130, HeaderDifficultyName(difficulty, stageIndex), font);
     DrawColumnTitles(50, 190, font);
     const StageRange stages = StagesOf(playMode);

@@ -132,6 +132,26 @@ const Picture kPictures[] = {
     {"data\\img\\System\\ED\\ED_Text6.png", 1, 1, 256, 128},
     {"data\\img\\System\\ChEx\\ChEx_Text9.png"},
     {"data\\img\\System\\ChEx\\ChEx_Text10.png"},
+    // the English twins of the pictures with text, lines where the Japanese has columns
+    {"data\\img\\en\\System\\Weakup.png"},
+    {"data\\img\\en\\System\\ware.png", 1, 3, 512, 32},
+    {"data\\img\\en\\System\\kaika.png", 1, 6, 64, 64},
+    {"data\\img\\en\\System\\Syouzyo.png"},
+    {"data\\img\\en\\System\\Ch1Str1.png", 1, 5, 32, 32},
+    {"data\\img\\en\\System\\Ch1Str2.png", 1, 2, 256, 32},
+    {"data\\img\\en\\System\\Boss\\Nocra_Name.png"},
+    {"data\\img\\en\\System\\Boss\\Nocra_Spell.png", 1, 5, 400, 48},
+    {"data\\img\\en\\System\\Boss\\Nocra_Spell_Efe.png", 1, 5, 400, 48},
+    {"data\\img\\en\\System\\AchiveIcon.png", 10, 4, 64, 64},
+    {"data\\img\\en\\System\\ED\\ED_Text0.png", 1, 4, 512, 64},
+    {"data\\img\\en\\System\\ED\\ED_Text1.png", 1, 1, 512, 64},
+    {"data\\img\\en\\System\\ED\\ED_Text2.png", 1, 1, 512, 128},
+    {"data\\img\\en\\System\\ED\\ED_Text3.png", 1, 4, 512, 128},
+    {"data\\img\\en\\System\\ED\\ED_Text4.png", 1, 2, 512, 192},
+    {"data\\img\\en\\System\\ED\\ED_Text5.png", 1, 1, 512, 384},
+    {"data\\img\\en\\System\\ED\\ED_Text6.png", 1, 1, 256, 128},
+    {"data\\img\\en\\System\\ChEx\\ChEx_Text9.png"},
+    {"data\\img\\en\\System\\ChEx\\ChEx_Text10.png"},
 };
 
 const char* const kModels[] = {

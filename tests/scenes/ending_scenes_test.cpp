@@ -1,5 +1,10 @@
 // The three endings, driven frame by frame, and the path that leads to them.
+#include <algorithm>
 #include <string>
+#include <vector>
+
+#include "app/game_texts.h"
+#include "app/platform/text.h"
 
 #include "app/platform/headless/headless.h"
 #include "in_game_fixture.h"
@@ -181,4 +186,30 @@ TEST_F(EndingTest, TheSpecialChapterEndsInTheNarrativeAndItsResult) {
     Press(key::kZ);
     Frames(51);
     ExpectCurrent<C_SaveAsk>();
+}
+
+TEST_F(EndingTest, TheEnglishNarrativeStopsAtTheEndsOfItsLines) {
+    systemData->language = 1;
+    std::vector<std::string> lines;
+    for (int id = kTxExPage0Line0; id <= kTxExPage3Line4; ++id)
+        lines.push_back(text::ToUtf8(TextIn(static_cast<TextId>(id), Language::kEnglish)));
+    C_ExEnding ending(&menuSystem);
+    HoldDecide(false);
+    for (int i = 0; i < 500 + 550; ++i) ending.Update();
+    int stops = 0;
+    while (!dynamic_cast<C_Result*>(menuSystem.next) && stops < 20) {
+        for (int i = 0; i < 300; ++i) ending.Update();
+        headless::ClearDrawLog();
+        ending.Draw();
+        const auto shown = headless::DrawnTexts();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_NE(std::find(lines.begin(), lines.end(), shown.back()), lines.end())
+            << "stop " << stops << " cuts \"" << shown.back() << "\"";
+        PressDecide();
+        ending.Update();
+        HoldDecide(false);
+        ++stops;
+    }
+    EXPECT_EQ(stops, 3 + 5 + 3 + 3);
+    systemData->language = 0;
 }

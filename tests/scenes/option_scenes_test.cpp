@@ -1,7 +1,12 @@
 // The options: volumes at once, the screen mode when left, the key assignment.
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 
+#include "app/fonts.h"
+#include "app/platform/font.h"
 #include "app/platform/headless/sound_log.h"
+#include "app/platform/text.h"
 #include "app/platform/window.h"
 #include "app/system_images.h"
 #include "menu_fixture.h"
@@ -159,4 +164,65 @@ TEST_F(OptionScenes, AssignedKeyIsInTheKeyFileWhenTheInputObjectEnds) {
     ASSERT_TRUE(LoadKeyConfig(read, "Save/Key.qkrn"));
     EXPECT_EQ(read.key[4], key::kX);
     EXPECT_EQ(read.key[6], key::kZ);
+}
+
+TEST_F(OptionScenes, TheLanguageRowSwitchesAtOnceWrapsAndIsSaved) {
+    struct Case {
+        int key;
+        std::uint8_t language;
+        const char* heading;
+        const char* row;
+    };
+    const Case cases[] = {{key::kRight, 1, "■Options", "Language"},
+                          {key::kRight, 0, "■構成", "言語"},
+                          {key::kLeft, 1, "■Options", "Language"}};
+    Open(new C_Option(&menuSystem));
+    for (int i = 0; i < 6; ++i) Press(key::kDown);
+    EXPECT_TRUE(Shows("日本語　　English"));
+    for (const Case& c : cases) {
+        Press(c.key);
+        EXPECT_EQ(systemData->language, c.language);
+        Frames(1);
+        EXPECT_TRUE(Shows(c.heading)) << c.heading;
+        EXPECT_TRUE(Shows(c.row)) << c.row;
+        // The pictures with text are the language's own at once.
+        EXPECT_EQ(plat::headless::ImagePath(GetSystemImageHandle(39, 0)),
+                  c.language == 1 ? "data\\img\\en\\System\\Boss\\Nocra_Name.png"
+                                  : "data\\img\\System\\Boss\\Nocra_Name.png");
+    }
+    Press(key::kX);
+    ASSERT_NE(Current<C_Menu>(), nullptr);
+    Frames(1);
+    EXPECT_TRUE(Shows("■Practice"));  // the menu speaks it too
+    SystemData saved;
+    ASSERT_TRUE(LoadSystemData(saved));
+    EXPECT_EQ(saved.language, 1);
+}
+
+TEST_F(OptionScenes, EnglishChoiceBoxesSurroundTheChosenChoice) {
+    struct Case {
+        int row, value;
+        const char* choice;  // of the row's text
+        int y;
+    };
+    const Case cases[] = {{2, 0, "Full screen", 250}, {2, 2, "Ask", 250}, {3, 1, "Show", 300},
+                          {3, 0, "Hide", 300},        {6, 1, "English", 450}};
+    systemData->language = 1;
+    for (const Case& c : cases) {
+        if (c.row == 2) systemData->screenMode = c.value;
+        if (c.row == 3) systemData->showFrameRate = c.value;
+        Open(new C_Option(&menuSystem));
+        Frames(1);
+        const char* row = c.row == 2 ? "Full screen    Window    Ask" : c.row == 3 ? "Show    Hide" : "日本語    English";
+        ASSERT_TRUE(Shows(row)) << row;
+        const std::string cp932 = text::ToCp932(row);
+        const size_t at = cp932.find(text::ToCp932(c.choice));
+        const int font = fonts[kFont26].handle;
+        const int left = 320 + plat::GetTextWidth(cp932.c_str(), static_cast<int>(at), font);
+        const int right = left + plat::GetTextWidth(c.choice, static_cast<int>(std::strlen(c.choice)), font);
+        const auto boxes = Calls("box");
+        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const auto& b) {
+            return !b.filled && b.y == c.y - 2 && b.x < left && b.x > left - 6 && b.x2 > right && b.x2 < right + 8;
+        })) << c.choice;
+    }
 }

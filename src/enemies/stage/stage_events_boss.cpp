@@ -2,6 +2,7 @@
 // declarations and the bloom flash.
 #include <cmath>
 
+#include "app/language.h"
 #include "app/platform/draw.h"
 #include "event_drawing.h"
 #include "stage_events.h"
@@ -82,14 +83,21 @@ void C_EventSpell::Draw() {
     if (kind != kChapter1) return;
     plat::SetBlendMode(plat::kBlendAlpha, alpha);
     plat::SetBrightness(255, 255, 255);
-    Pivot(kCardNameRow, card, 710, 300, 32, 300, 1.0, stretch, 0);
+    // A Japanese name runs down beside the field, an English one across its
+    // top right.
+    struct Place {
+        double x, y, pivotX, pivotY;
+    };
+    static constexpr Place kPlaces[kLanguageCount] = {{710, 300, 32, 300}, {405, 58, 200, 24}};
+    const Place& at = kPlaces[static_cast<int>(GameLanguage())];
+    Pivot(kCardNameRow, card, at.x, at.y, at.pivotX, at.pivotY, 1.0, stretch, 0);
     if (boss) {
         if (boss->baseColor == 0)
             plat::SetBrightness(0, 255, 255);
         else if (boss->baseColor == 1)
             plat::SetBrightness(255, 0, 255);
     }
-    Pivot(kCardGlowRow, card, 710, 300, 32, 300, 1.0, stretch, 0);
+    Pivot(kCardGlowRow, card, at.x, at.y, at.pivotX, at.pivotY, 1.0, stretch, 0);
     plat::SetBrightness(255, 255, 255);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/language.h"
 #include "app/platform/draw.h"
 #include "app/sound.h"
 #include "event_drawing.h"
@@ -62,7 +63,10 @@ void C_EventStareMessage::Draw() {
     FilledBox(kFieldLeft, kFieldTop, kFieldRight, kFieldBottom, 255, 255, 255);
     FilledBox(kFieldLeft, kFieldTop, 400 - gap, kFieldBottom, 0, 0, 0);
     FilledBox(400 + gap, kFieldTop, kFieldRight, kFieldBottom, 0, 0, 0);
-    const double places[3][2] = {{550, 300}, {240, 540}, {400, 380}};
+    // Japanese columns from the right; English lines from the top.
+    static const double kPlaces[kLanguageCount][3][2] = {{{550, 300}, {240, 540}, {400, 380}},
+                                                         {{400, 190}, {400, 300}, {400, 410}}};
+    const auto& places = kPlaces[static_cast<int>(GameLanguage())];
     for (int i = 0; i < 3; ++i) {
         plat::SetBlendMode(plat::kBlendAlpha, lineAlpha[i]);
         Rotated(kMessageRow, i, places[i][0], places[i][1], 1, 0);

@@ -6,6 +6,7 @@
 #include "app/input.h"
 #include "app/platform/draw.h"
 #include "app/platform/font.h"
+#include "app/game_texts.h"
 #include "app/platform/text.h"
 #include "app/sound.h"
 #include "app/text_format.h"
@@ -83,16 +84,16 @@ void C_EventResult::Draw() {
     }
     plat::SetBlendMode(plat::kBlendAlpha, 255);
     const int font = fonts[kFont18].handle;
-    if (barHalf[0] >= kBarFull) Text(240, 85, SJ("戦歴"), fonts[kFont26].handle);
-    const char* const labels[] = {SJ("残時間"), SJ("弾幕開花"), SJ("追加得点"), SJ("成績")};
-    const std::string values[] = {FormatText(SJ("%d秒"), clearBonusSeconds),
-                                  FormatText(SJ("%d点"), bloomBonusSeconds), FormatThousands(bonus),
+    if (barHalf[0] >= kBarFull) Text(240, 85, Tx(kTxStageRecord), fonts[kFont26].handle);
+    const char* const labels[] = {Tx(kTxStageTimeLeft), Tx(kTxStageBloom), Tx(kTxStageBonus), Tx(kTxStageGrade)};
+    const std::string values[] = {FormatText(Tx(kTxSeconds), clearBonusSeconds),
+                                  FormatText(Tx(kTxPoints), bloomBonusSeconds), FormatThousands(bonus),
                                   age > kExtraLifeAge ? GradeName(StageGrade()) : ""};
     for (int k = 1; k < 5; ++k) {
         if (barHalf[k] < kBarFull) continue;
         const int y = 90 + 100 * k;
         Text(260, y, labels[k - 1], font);
-        Text(360, y, SJ("："), font);
+        Text(360, y, Tx(kTxStageColon), font);
         if (!values[k - 1].empty()) Text(410, y, values[k - 1].c_str(), font);
     }
     ClipBack();

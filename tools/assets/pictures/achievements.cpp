@@ -13,7 +13,9 @@
 namespace assets::pictures {
 namespace {
 
-const std::vector<std::string> kNumerals = SplitCharacters("一二三四五六七八九十");
+// The chapter's number on its badges, in each language.
+const std::vector<std::string> kNumerals[] = {SplitCharacters("一二三四五六七八九十"),
+                                              {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}};
 
 void Badge(cairo_t* cr, const Rgba& colour, bool locked) {
     PaintBadge(
@@ -24,7 +26,7 @@ void Badge(cairo_t* cr, const Rgba& colour, bool locked) {
 // 0..17: three per chapter (cleared, no miss, bloom conquered); 18..22
 // further feats; 23..25 release battles; 26, 27 clears without attacking;
 // 28, 29 the last secrets.
-void AchievementIcon(cairo_t* cr, int k) {
+void AchievementIcon(cairo_t* cr, int k, Language language) {
     if (k == 30) {
         Badge(cr, Hex(0x606068), true);
         UseMincho(cr, 30);
@@ -49,7 +51,7 @@ void AchievementIcon(cairo_t* cr, int k) {
                 BlossomPath(p, 38, 38, 7, 0.3);
             });
         UseMincho(cr, 13);
-        const std::string numeral = kNumerals[chapter];
+        const std::string numeral = kNumerals[static_cast<int>(language)][chapter];
         PaintSign(cr, [&](cairo_t* p) { TextPath(p, numeral, 32, 19, Align::Centre); });
         return;
     }
@@ -104,9 +106,11 @@ void AchievementIcon(cairo_t* cr, int k) {
 
 void DrawAchievementIcons(PictureWriter& out) {
     const Grid grid{10, 4, 64, 64};
-    Canvas sheet(grid.Width(), grid.Height());
-    ForEachCell(sheet, grid, 31, AchievementIcon);
-    out.Write(sheet, "img/System/AchiveIcon.png");
+    for (Language language : kLanguages) {
+        Canvas sheet(grid.Width(), grid.Height());
+        ForEachCell(sheet, grid, 31, [language](cairo_t* cr, int k) { AchievementIcon(cr, k, language); });
+        out.Write(sheet, InLanguage(language, "img/System/AchiveIcon.png"));
+    }
 }
 
 }  // namespace assets::pictures

@@ -15,7 +15,7 @@ namespace {
 
 const TextLook kInk{Hex(0x3a2040), Hex(0xffffff, 0.9), 1.2, Hex(0xffffff, 0.9), 6};
 
-void Splash(PictureWriter& out) {
+void Splash(PictureWriter& out, Language language) {
     Canvas c(800, 600);
     cairo_t* cr = c.Cr();
     SetRadial(cr, 400, 270, 40, 400, 300, 520, {{0, Hex(0xfffafc)}, {1, Hex(0xf4dce8)}});
@@ -38,9 +38,11 @@ void Splash(PictureWriter& out) {
     PaintText(
         cr, [](cairo_t* p) { TextPath(p, "presents  ZeltavoMirabreth", 400, 455, Align::Centre); }, kInk);
     UseMincho(cr, 14);
+    const std::string subtitle =
+        language == Language::kJapanese ? "春を待つ夜の物語" : "A tale of a night awaiting spring";
     PaintText(
-        cr, [](cairo_t* p) { TextPath(p, "春を待つ夜の物語", 400, 540, Align::Centre); }, kInk);
-    out.Write(c, "img/System/Weakup.png");
+        cr, [&](cairo_t* p) { TextPath(p, subtitle, 400, 540, Align::Centre); }, kInk);
+    out.Write(c, InLanguage(language, "img/System/Weakup.png"));
 }
 
 // A corner label: a line of ink on the white title ground.
@@ -252,7 +254,7 @@ void BlossomChain(PictureWriter& out, int index, int w, int h) {
 }  // namespace
 
 void DrawMenuPictures(PictureWriter& out) {
-    Splash(out);
+    for (Language language : kLanguages) Splash(out, language);
     TitleLogo(out);
     CornerLabel(out, "img/System/CircleStr.png", 132, 36, "QKRN WORKS", 15, true);
     CornerLabel(out, "img/System/verTrial.png", 92, 16, "ver Trial 1.00", 11, false);

@@ -12,26 +12,40 @@ namespace assets::pictures {
 namespace {
 
 // The opening monologue, one column each; the second and third are partly
-// below the field, so they are short.
+// below the field, so they are short. In English, one line each across the
+// field.
 void OpeningStrips(PictureWriter& out) {
-    const Grid grid{3, 1, 32, 512};
     const std::vector<std::string> lines = {"春は、まだ夜の向こうで眠っている。", "桜は咲き方を忘れた。",
                                             "だから私は、夜を渡りにゆく。"};
+    const std::vector<std::string> english = {"Spring still sleeps beyond the night.",
+                                              "The sakura have forgotten how to bloom.", "So I set out across the night."};
+    const TextLook look = GlowingLetters(22, Hex(0xff7ab4, 0.7), 8);
+    const Grid grid{3, 1, 32, 512};
     Canvas sheet(grid.Width(), grid.Height());
     ForEachCell(sheet, grid, 3, [&](cairo_t* cr, int i) {
         UseMincho(cr, 22);
-        const TextLook look = GlowingLetters(22, Hex(0xff7ab4, 0.7), 8);
         PaintText(
             cr, [&](cairo_t* p) { VerticalTextPath(p, lines[i], 16, 8, 22, 26); }, look);
     });
     out.Write(sheet, "img/System/ware.png");
+
+    const Grid across{1, 3, 512, 32};
+    Canvas lined(across.Width(), across.Height());
+    ForEachCell(lined, across, 3, [&](cairo_t* cr, int i) {
+        UseMincho(cr, 19);
+        CheckRoom(cr, english[i], 400, "ware.png");
+        PaintText(
+            cr, [&](cairo_t* p) { TextPath(p, english[i], 256, 23, Align::Centre); }, look);
+    });
+    out.Write(lined, InLanguage(Language::kEnglish, "img/System/ware.png"));
 }
 
 // Six seals spelling the bloom declaration. They are drawn without blending,
 // so every pixel is opaque.
-void BloomSeals(PictureWriter& out) {
+void BloomSeals(PictureWriter& out, Language language) {
     const Grid grid{1, 6, 64, 64};
-    const std::vector<std::string> chars = SplitCharacters("弾幕開花宣言");
+    const std::vector<std::string> chars =
+        SplitCharacters(language == Language::kJapanese ? "弾幕開花宣言" : "BLOOM!");
     Canvas sheet(grid.Width(), grid.Height());
     ForEachCell(sheet, grid, 6, [&](cairo_t* cr, int i) {
         SetRadial(cr, 26, 22, 4, 32, 32, 46, {{0, Hex(0xff9cc8)}, {1, Hex(0x8a1450)}});
@@ -47,12 +61,12 @@ void BloomSeals(PictureWriter& out) {
         PaintText(cr, [&](cairo_t* q) { TextPath(q, chars[i], 32, 47, Align::Centre); },
                   {Hex(0xffffff), Hex(0x4a0828), 1.4, Hex(0x4a0828, 0.8), 6});
     });
-    out.Write(sheet, "img/System/kaika.png");
+    out.Write(sheet, InLanguage(language, "img/System/kaika.png"));
 }
 
 // The boss warning: added to the field and tinted by the game, so it is
 // drawn in whites and greys on transparency.
-void WarningEmblem(PictureWriter& out) {
+void WarningEmblem(PictureWriter& out, Language language) {
     Canvas c(400, 400);
     cairo_t* cr = c.Cr();
     const double m = 200;
@@ -72,7 +86,8 @@ void WarningEmblem(PictureWriter& out) {
     // Words running round the band between the outer rings.
     UseMincho(cr, 20);
     const std::vector<std::string> band =
-        SplitCharacters("WARNING ◆ 少女接近 ◆ WARNING ◆ 少女接近 ◆ WARNING ◆ 少女接近 ◆ ");
+        SplitCharacters(language == Language::kJapanese ? "WARNING ◆ 少女接近 ◆ WARNING ◆ 少女接近 ◆ WARNING ◆ 少女接近 ◆ "
+                                                        : "WARNING ◆ A GIRL DRAWS NEAR ◆ WARNING ◆ A GIRL DRAWS NEAR ◆ ");
     for (size_t i = 0; i < band.size(); ++i) {
         const double a = i * kTau / band.size();
         cairo_save(cr);
@@ -92,7 +107,7 @@ void WarningEmblem(PictureWriter& out) {
         SetColour(cr, Hex(0xd0d0d0, 0.9));
         cairo_fill(cr);
     }
-    out.Write(c, "img/System/Syouzyo.png");
+    out.Write(c, InLanguage(language, "img/System/Syouzyo.png"));
 }
 
 // The title bar: solid toward its right end (the pinned end), fading to the
@@ -110,40 +125,54 @@ void TitleLine(PictureWriter& out) {
     out.Write(c, "img/System/SquareLine.png");
 }
 
-void ChapterCharacters(PictureWriter& out) {
+// The chapter and its name, a character a cell; in English "CH 1" and two
+// blossoms where the name's characters stand.
+void ChapterCharacters(PictureWriter& out, Language language) {
     const Grid grid{1, 5, 32, 32};
-    const std::vector<std::string> chars = SplitCharacters("第一章宵桜");
+    const std::vector<std::string> chars = SplitCharacters(language == Language::kJapanese ? "第一章宵桜" : "CH1");
     Canvas sheet(grid.Width(), grid.Height());
     ForEachCell(sheet, grid, 5, [&](cairo_t* cr, int i) {
         UseMincho(cr, 27);
         const TextLook look = GlowingLetters(27, Hex(0xff8ac0, 0.8), 7);
         PaintText(
-            cr, [&](cairo_t* p) { TextPath(p, chars[i], 16, 26, Align::Centre); }, look);
+            cr,
+            [&](cairo_t* p) {
+                if (i < static_cast<int>(chars.size()))
+                    TextPath(p, chars[i], 16, 26, Align::Centre);
+                else
+                    BlossomPath(p, 16, 16, 12, -kTau / 4);
+            },
+            look);
     });
-    out.Write(sheet, "img/System/Ch1Str1.png");
+    out.Write(sheet, InLanguage(language, "img/System/Ch1Str1.png"));
 }
 
-void ChapterSubtitles(PictureWriter& out) {
+void ChapterSubtitles(PictureWriter& out, Language language) {
     const Grid grid{1, 2, 256, 32};
-    const std::string lines[2] = {"Chapter 1 - Sleeping Blossoms", "～ 夜明けを待つ桜並木 ～"};
+    const std::string lines[2] = {"Chapter 1 - Sleeping Blossoms", language == Language::kJapanese
+                                                                        ? "～ 夜明けを待つ桜並木 ～"
+                                                                        : "~ Cherry Rows Awaiting Dawn ~"};
     Canvas sheet(grid.Width(), grid.Height());
     ForEachCell(sheet, grid, 2, [&](cairo_t* cr, int i) {
         UseMincho(cr, i == 0 ? 13 : 17);
         PaintText(
             cr, [&](cairo_t* p) { TextPath(p, lines[i], 128, 22, Align::Centre); }, LightLetters(16));
+        CheckRoom(cr, lines[i], 250, "Ch1Str2.png");
     });
-    out.Write(sheet, "img/System/Ch1Str2.png");
+    out.Write(sheet, InLanguage(language, "img/System/Ch1Str2.png"));
 }
 
 }  // namespace
 
 void DrawStageEventPictures(PictureWriter& out) {
     OpeningStrips(out);
-    BloomSeals(out);
-    WarningEmblem(out);
     TitleLine(out);
-    ChapterCharacters(out);
-    ChapterSubtitles(out);
+    for (Language language : kLanguages) {
+        BloomSeals(out, language);
+        WarningEmblem(out, language);
+        ChapterCharacters(out, language);
+        ChapterSubtitles(out, language);
+    }
 }
 
 }  // namespace assets::pictures

@@ -66,6 +66,17 @@ std::vector<std::string> SplitCharacters(const std::string& text) {
     return out;
 }
 
+std::string InLanguage(Language language, const std::string& path) {
+    if (language == Language::kJapanese || path.rfind("img/", 0) != 0) return path;
+    return "img/en/" + path.substr(4);
+}
+
+void CheckRoom(cairo_t* cr, const std::string& line, double room, const std::string& picture) {
+    const double width = TextWidth(cr, line);
+    if (width > room) std::fprintf(stderr, "pictures: %s: \"%s\" is %.0f px wide, room for %.0f\n", picture.c_str(),
+                                   line.c_str(), width, room);
+}
+
 double TextWidth(cairo_t* cr, const std::string& text) {
     cairo_text_extents_t e;
     cairo_text_extents(cr, text.c_str(), &e);

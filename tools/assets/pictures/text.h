@@ -26,6 +26,16 @@ void TextPath(cairo_t* cr, const std::string& text, double x, double y, Align al
 // punctuation moves to the upper right as in printed vertical text.
 void VerticalTextPath(cairo_t* cr, const std::string& text, double centreX, double top, double size, double advance);
 
+// Pictures with text are drawn once per language; the English twins lie in
+// an "en" folder under "img", where the game looks for them.
+enum class Language { kJapanese, kEnglish };
+constexpr Language kLanguages[] = {Language::kJapanese, Language::kEnglish};
+// "img/System/x.png" in Japanese, "img/en/System/x.png" in English.
+std::string InLanguage(Language language, const std::string& path);
+// Says so on stderr when `line`, in the current face and size, is wider
+// than the `room` it has on `picture`.
+void CheckRoom(cairo_t* cr, const std::string& line, double room, const std::string& picture);
+
 struct TextLook {
     Rgba fill;
     Rgba outline;

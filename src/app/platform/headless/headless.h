@@ -50,6 +50,8 @@ std::vector<std::string> DrawnTexts();
 enum class ScriptedAnswer { kYes, kNo, kCancel };
 void SetNextAnswer(ScriptedAnswer answer);
 int QuestionsAsked();
+// The text of the last question asked, as UTF-8.
+std::string LastQuestion();
 void RequestQuit();
 
 // The screen triangles of the last model drawn, in drawing order.

@@ -2,6 +2,7 @@
 #include "app/platform/dialogs.h"
 #include "app/platform/model_geometry.h"
 #include "app/platform/sound.h"
+#include "app/platform/text.h"
 #include "app/platform/time.h"
 #include "app/platform/window.h"
 #include "headless_state.h"
@@ -29,6 +30,7 @@ bool IsQuiet() { return Headless().quiet; }
 long long TotalSleptMs() { return Headless().sleptMs; }
 void SetNextAnswer(ScriptedAnswer answer) { Headless().nextAnswer = answer; }
 int QuestionsAsked() { return Headless().questions; }
+std::string LastQuestion() { return Headless().lastQuestion; }
 void RequestQuit() { Headless().quitRequested = true; }
 
 }  // namespace headless
@@ -61,8 +63,9 @@ void SleepMs(int ms) {
     Headless().sleptMs += ms;
 }
 
-Answer AskYesNoCancel(const char*, const char*) {
+Answer AskYesNoCancel(const char*, const char* textCp932) {
     ++Headless().questions;
+    Headless().lastQuestion = text::ToUtf8(textCp932 ? textCp932 : "");
     switch (Headless().nextAnswer) {
         case headless::ScriptedAnswer::kYes: return Answer::kYes;
         case headless::ScriptedAnswer::kCancel: return Answer::kCancel;

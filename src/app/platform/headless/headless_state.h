@@ -32,6 +32,7 @@ struct State {
     bool retrace = false;
     ScriptedAnswer nextAnswer = ScriptedAnswer::kNo;
     int questions = 0;
+    std::string lastQuestion;  // UTF-8
 };
 
 State& Headless();
