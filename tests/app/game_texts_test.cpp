@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -19,10 +18,23 @@ namespace {
 // The arguments a printf format takes, in order: each conversion's
 // precision, length and type ("%02d" and "%d" take the same).
 std::vector<std::string> Conversions(const std::string& format) {
-    static const std::regex conversion("%[-+ #0]*[0-9]*((\\.[0-9]+)?(ll|l|h)?[a-zA-Z%])");
+    const auto digits = [&](std::size_t i) {
+        while (i < format.size() && format[i] >= '0' && format[i] <= '9') ++i;
+        return i;
+    };
     std::vector<std::string> found;
-    for (auto it = std::sregex_iterator(format.begin(), format.end(), conversion); it != std::sregex_iterator(); ++it)
-        if (it->str() != "%%") found.push_back((*it)[1].str());
+    for (std::size_t i = format.find('%'); i != std::string::npos; i = format.find('%', i)) {
+        if (format.compare(i, 2, "%%") == 0) {
+            i += 2;
+            continue;
+        }
+        i = digits(std::min(format.find_first_not_of("-+ #0", i + 1), format.size()));  // flags and width
+        const std::size_t start = i;
+        if (i < format.size() && format[i] == '.') i = digits(i + 1);
+        while (i < format.size() && (format[i] == 'l' || format[i] == 'h')) ++i;
+        if (i < format.size()) ++i;  // the type
+        found.push_back(format.substr(start, i - start));
+    }
     return found;
 }
 
