@@ -13,21 +13,20 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
-#include <string>
+#include <optional>
 
 #include "app/platform/dialogs.h"
 #include "app/platform/log.h"
-#include "app/platform/text.h"
 #include "sdl_backend.h"
+#include "sdl_question_box.h"
 
 namespace plat {
 
 namespace {
 
-// The child's exit codes.
-constexpr int kYesCode = 0;
-constexpr int kNoCode = 1;
-constexpr int kCancelCode = 2;
+using sdl::kCancelCode;
+using sdl::kNoCode;
+using sdl::kYesCode;
 
 constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
@@ -51,29 +50,13 @@ void UseUtf8Text() {
     UseUtf8Text();
     // Without a display there is nothing to ask on: that answers No (windowed).
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) _exit(kNoCode);
-    const std::string caption = text::ToUtf8(captionCp932 ? captionCp932 : "");
-    const std::string message = text::ToUtf8(textCp932 ? textCp932 : "");
-    const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kYesCode, "Yes"},
-        {0, kNoCode, "No"},
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kCancelCode, "Cancel"},
-    };
-    SDL_MessageBoxData box{};
-    box.flags = SDL_MESSAGEBOX_INFORMATION;
-    box.title = caption.c_str();
-    box.message = message.c_str();
-    box.numbuttons = SDL_arraysize(buttons);
-    box.buttons = buttons;
-    int pressed = kNoCode;
     // A display that cannot show the box (no fonts for it, say) also answers
     // No, but the player is told why the question never came.
-    SDL_ClearError();
-    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
-        Log("the screen question cannot be shown (SDL: %s): the game starts windowed", SDL_GetError());
-        pressed = kNoCode;
-    }
+    const std::optional<int> pressed = sdl::ShowQuestionBox(captionCp932, textCp932);
+    if (!pressed) Log("the screen question cannot be shown (SDL: %s): the game starts windowed", SDL_GetError());
+    const int answer = pressed.value_or(kNoCode);
     // _exit: the child must not run the game's exit handlers, which write files.
-    _exit(pressed == kYesCode || pressed == kNoCode ? pressed : kCancelCode);
+    _exit(answer == kYesCode || answer == kNoCode ? answer : kCancelCode);
 }
 
 // Waits for the child's answer; a stop signal ends the box and then the game,
