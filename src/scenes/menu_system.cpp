@@ -18,6 +18,9 @@ C_MenuSystem::~C_MenuSystem() {
 }
 
 void C_MenuSystem::Initialize() {
+    // A start-up after another (a test's) begins from the splash again.
+    if (next != current) delete next;
+    delete current;
     current = new C_WeakUp(this);
     next = nullptr;
 }
