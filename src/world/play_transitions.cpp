@@ -106,6 +106,13 @@ void EnterMode(int mode, int stage) {
     }
 }
 
+// What a continue files for the stretch it starts; a playback of a continued
+// game starts from it too, so both must come from here.
+void FileAsTheLastContinue(int continues) {
+    if (playMode == kMainGame) currentRecord.score = std::min(continues, kMaxScoreContinues);
+    currentRecord.livesAtStageStart = lives;
+}
+
 }  // namespace
 
 void StartGame(int mode, int stage, int replaySlot, bool retry) {
@@ -134,7 +141,6 @@ void StartGame(int mode, int stage, int replaySlot, bool retry) {
         lives = replay.livesAtStart;
         randomSeed = replay.randomSeed;
         mode = Bounded(replay.playMode, kMainGame, kPurpleWing, kMainGame, "replay play mode");
-        if (mode != kReleaseBattle) currentRecord.score = std::min(replay.continuesUsed, kMaxScoreContinues);
     } else {
         difficulty = Bounded(systemData->difficulty, 0, 2, 1, "difficulty setting");
         lives = systemData->startingLives;
@@ -142,6 +148,7 @@ void StartGame(int mode, int stage, int replaySlot, bool retry) {
         mode = Bounded(mode, kMainGame, kPurpleWing, kMainGame, "play mode");
     }
     EnterMode(mode, stage);
+    if (replayPlayback && replayBuffer.continuesUsed > 0) FileAsTheLastContinue(replayBuffer.continuesUsed);
     if (!replayPlayback) CountIn(systemData->playCounts);
     BeginStretch(replayPlayback ? replayBuffer.slowType : input.config.slowType);
 }
@@ -156,12 +163,11 @@ void ContinueGame() {
     noAttack = true;
     startStage = stageIndex;
     ClearAllRecords();
-    if (playMode == kMainGame) currentRecord.score = std::min(continuesUsed, kMaxScoreContinues);
     clearBonusSeconds = bloomBonusSeconds = 0;
     lives = livesAtStart;
     releaseGauge = 0;
     randomSeed = plat::Random(99999);
-    currentRecord.livesAtStageStart = lives;
+    FileAsTheLastContinue(continuesUsed);
     BeginStretch(kKeepSlowType);
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Records the scripted-player fixtures and a game of random input with one
-# zeltavo-replay, then verifies each replay with --digest through it and
+# zeltavo-replay, takes the replays in findings/ as they are, then verifies each replay with --digest through it and
 # through a second command (the same tool under other CPU settings, another
 # build, an emulator), and fails on the first line of output that differs.
 #
@@ -57,6 +57,12 @@ done
 random_input 2026 >"$work/random_input.txt"
 record random_input "$work/random_input.txt" --difficulty 2 --lives 99 --seed 4242
 replays+=(random_input)
+# Replays players sent in that once failed to verify, as they were saved.
+for finding in "$(dirname "$scripts")"/findings/*.qkrn; do
+  name=finding-$(basename "$finding" .qkrn)
+  cp "$finding" "$work/$name.qkrn"
+  replays+=("$name")
+done
 
 for name in "${replays[@]}"; do
   replay="$work/$name.qkrn"

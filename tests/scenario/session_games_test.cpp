@@ -1,6 +1,6 @@
 // One session of play as a player has it: a game over and a new game from
-// the title, a retry from the pause menu, a continue, a replay watched before
-// a game. Every replay saved on the way verifies in a fresh zeltavo-replay
+// the title, a retry from the pause menu, a continue, a continued practice
+// game, a replay watched before a game. Every replay saved on the way verifies in a fresh zeltavo-replay
 // with the digests logged while it was played, and again when the tool
 // checks all of them in one run.
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "scenario/replay_fixture.h"
+#include "scenes/game_start_scenes.h"
 #include "scenes/pause_dialogs.h"
 
 namespace {
@@ -57,6 +58,38 @@ protected:
         for (int i = 0; i < 300 && !(gameInProgress && pendingTransition.code == 0); ++i) Frames(1);
         ASSERT_TRUE(gameInProgress);
         ASSERT_EQ(frameCounter, 0);
+    }
+    // The result, then "続行": the game goes on from the same stage, unsaved.
+    void ContinueUnsaved() {
+        Frames(60);
+        Press(key::kZ);
+        WaitFor<C_Continue>(200);
+        Frames(20);
+        Press(key::kZ);
+        for (int i = 0; i < 300 && !(gameInProgress && pendingTransition.code == 0); ++i) Frames(1);
+        ASSERT_TRUE(gameInProgress);
+        ASSERT_EQ(frameCounter, 0);
+    }
+    // Title → main menu → "■練習" with the game's difficulty and lives → start.
+    void StartPracticeFromTheMenus(const ScriptedGame& game) {
+        Press(key::kZ);
+        ASSERT_NE(Current<C_Menu>(), nullptr);
+        Frames(30);
+        Press(key::kUp);
+        Press(key::kZ);
+        ASSERT_NE(Current<C_Practice>(), nullptr);
+        for (int d = startChoices.practiceDifficulty; d != game.difficulty; d += d < game.difficulty ? 1 : -1)
+            Press(d < game.difficulty ? key::kRight : key::kLeft);
+        Press(key::kDown);
+        for (int l = startChoices.practiceLives; l != game.lives; l += l < game.lives ? 1 : -1)
+            Press(l < game.lives ? key::kRight : key::kLeft);
+        PressEach({key::kDown, key::kDown});
+        if (game.seed >= 0) plat::SeedRandom(static_cast<std::uint32_t>(game.seed));
+        Press(key::kZ);
+        ASSERT_EQ(pendingTransition.code, kTransitionStartMain + 1);
+        for (int i = 0; i < 200 && !gameInProgress; ++i) Frames(1);
+        ASSERT_TRUE(gameInProgress);
+        ASSERT_EQ(playMode, 1);
     }
     // From the game's pause menu, "再試行" and yes: the game starts again.
     void RetryFromThePause() {
@@ -126,6 +159,16 @@ TEST_F(SessionGames, EachReplayOfTheSessionVerifiesFreshAndAmongTheOthers) {
     saved.push_back(Finish("a continue", 3, PlayToTheEnd(continued)));
     ASSERT_FALSE(HasFatalFailure());
 
+    const ScriptedGame practised = lastLife(3);
+    ToTitle();
+    StartPracticeFromTheMenus(practised);
+    PlayToTheEnd(practised);
+    WaitForTheResult();
+    ContinueUnsaved();
+    ASSERT_FALSE(HasFatalFailure());
+    saved.push_back(Finish("a continued practice game", 5, PlayToTheEnd(practised)));
+    ASSERT_FALSE(HasFatalFailure());
+
     Recorded watched;
     watched.ended = true;
     watched.total = saved[0].total;
@@ -158,5 +201,67 @@ TEST_F(SessionGames, EachReplayOfTheSessionVerifiesFreshAndAmongTheOthers) {
     EXPECT_EQ(all.status, 0);
     EXPECT_EQ(all.output, alone);
 }
+
+// Continued games of each mode, saved after their last continue: the score's
+// digit and the lives the continue restarted with play back as they were.
+struct ContinuedCase {
+    bool practice;
+    int continues;
+};
+
+void PrintTo(const ContinuedCase& c, std::ostream* out) {
+    *out << (c.practice ? "practice" : "main game") << ", " << c.continues << " continues";
+}
+
+class ContinuedGames : public SessionGames, public ::testing::WithParamInterface<ContinuedCase> {};
+
+TEST_P(ContinuedGames, TheReplayAfterTheLastContinueVerifiesFresh) {
+    const ContinuedCase c = GetParam();
+    FromTheSplashToTheTitle();
+    ASSERT_FALSE(HasFatalFailure());
+    std::mt19937 random(34 + c.continues);
+    const ScriptedGame game = [&] {
+        ScriptedGame g = RandomGame(random, 0);
+        g.lives = 1;
+        g.pauseAt = -1;
+        return g;
+    }();
+    if (c.practice) {
+        StartPracticeFromTheMenus(game);
+    } else {
+        StartFromTheMenus(game);
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    std::vector<std::string> digests = PlayToTheEnd(game);
+    for (int k = 0; k < c.continues; ++k) {
+        WaitForTheResult();
+        ContinueUnsaved();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(lives, 1);
+        if (!c.practice) {
+            EXPECT_EQ(currentRecord.score, std::min(k + 1, 9));
+        }
+        digests = PlayToTheEnd(game);
+    }
+    const Saved saved = Finish("the last stretch", 0, digests);
+    ASSERT_FALSE(HasFatalFailure());
+    ReplayHeader header;
+    LoadReplayHeader(header, 0);
+    EXPECT_EQ(header.playMode, c.practice ? 1 : 0);
+    EXPECT_EQ(header.continuesUsed, c.continues);
+    const Outcome fresh = RunVerify(ReplaySlotPath(0), 30000);
+    EXPECT_EQ(fresh.status, 0) << fresh.output;
+    EXPECT_EQ(fresh.digests, saved.digests);
+    EXPECT_EQ(fresh.totalLine, "total " + std::to_string(saved.total) + " (the file says " +
+                                   std::to_string(saved.total) + ")");
+}
+
+INSTANTIATE_TEST_SUITE_P(ModesAndContinues, ContinuedGames,
+                         ::testing::Values(ContinuedCase{false, 0}, ContinuedCase{false, 1}, ContinuedCase{false, 10},
+                                           ContinuedCase{true, 0}, ContinuedCase{true, 1}, ContinuedCase{true, 10}),
+                         [](const ::testing::TestParamInfo<ContinuedCase>& info) {
+                             return std::string(info.param.practice ? "Practice" : "MainGame") +
+                                    std::to_string(info.param.continues) + "Continues";
+                         });
 
 }  // namespace

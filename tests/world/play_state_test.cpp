@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 
 #include "app/platform/random.h"
 #include "app/platform/text.h"
@@ -11,6 +12,7 @@
 #include "scenes/dialog_link.h"
 #include "world/play_names.h"
 #include "world/process_list.h"
+#include "world/replay_file.h"
 #include "world/replay_header.h"
 #include "world_fixture.h"
 
@@ -156,6 +158,49 @@ TEST_F(PlayStateTest, ContinuesShowInTheScoresLastDigitUpToNine) {
     EXPECT_EQ(settings_.continueCounts[1], 12);
     EXPECT_EQ(settings_.playCounts[1], 13);
     EXPECT_EQ(ProcessCount(), 1);
+}
+
+// What a start or a continue filed for the stretch it began.
+struct Filed {
+    std::int64_t score;
+    int livesAtStageStart, lives, stage, difficulty;
+    bool operator==(const Filed&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Filed& f) {
+    return out << "score " << f.score << ", lives at the start " << f.livesAtStageStart << ", lives " << f.lives
+               << ", stage " << f.stage << ", difficulty " << f.difficulty;
+}
+Filed FiledNow() { return {currentRecord.score, currentRecord.livesAtStageStart, lives, stageIndex, difficulty}; }
+
+// A playback starts where the recorded game's last continue left it, in
+// every mode: the same score digit, lives and stage record.
+TEST_F(PlayStateTest, PlaybackOfAContinuedGameStartsAsItsLastContinueDid) {
+    settings_.startingLives = 3;
+    settings_.difficulty = 2;
+    for (const int mode : {0, 1, 2, 3, 4}) {
+        for (const int continues : {0, 1, 10}) {
+            SCOPED_TRACE("mode " + std::to_string(mode) + ", continues " + std::to_string(continues));
+            StartGame(mode, 1, -1, false);
+            for (int k = 0; k < continues; ++k) {
+                lives = -1;
+                ResetGameWorld();
+                ContinueGame();
+            }
+            const Filed live = FiledNow();
+            if (mode == 0) {
+                EXPECT_EQ(live.score, std::min(continues, 9));
+            }
+            EndGame();  // files the stage's record, as before any save
+            ReplayHeader header;
+            BuildReplayHeader(header);
+            ResetGameWorld();
+            replayBuffer = header;
+            StartGame(0, header.startStage, 7, false);
+            EXPECT_EQ(FiledNow(), live);
+            ResetGameWorld();
+        }
+    }
+    replayBuffer = ClearedReplayHeader();
 }
 
 TEST_F(PlayStateTest, NextStageUnlocksAndRecordsNoAttackClearsOutsidePractice) {
