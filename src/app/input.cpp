@@ -10,6 +10,12 @@ namespace {
 
 constexpr int kMaxHeldFrames = 999;
 
+// DirectInput scan codes and pad bits of the watching controls.
+constexpr int kKeyDigit1 = 2, kKeyEnter = 28, kKeyPeriod = 52, kKeySpace = 57, kKeyHome = 199,
+              kKeyPageUp = 201, kKeyEnd = 207, kKeyPageDown = 209;
+constexpr int kPadDown = 0, kPadLeft = 1, kPadRight = 2, kPadUp = 3, kPadA = 4, kPadX = 6, kPadY = 7, kPadLB = 8,
+              kPadBack = 10;
+
 bool Fires(int counter) { return counter == 1 || (counter > 30 && counter % 6 == 0); }
 
 // The actions that give up a binding when `action` (4..12) takes it. The first
@@ -56,6 +62,7 @@ void Input::Poll() {
     plat::GetKeyboardState(keys);
     heldMask = 0;
     fastForwardHeld = keys[kFastForwardKey] != 0 || ((pad >> kFastForwardButton) & 1) != 0;
+    PollViewerControls(keys, pad);
     for (int k = 0; k < kActions; ++k) {
         const int key = config.key[k];
         const bool held = ((pad >> (config.button[k] & 31)) & 1) != 0 ||
@@ -68,6 +75,29 @@ void Input::Poll() {
             frames = 0;
         }
     }
+}
+
+void Input::PollViewerControls(const std::uint8_t (&keys)[256], std::uint32_t pad) {
+    const auto button = [pad](int bit) { return ((pad >> bit) & 1) != 0; };
+    const bool shift = button(kPadLB);
+    const bool held[kViewerControls] = {
+        keys[kKeySpace] != 0 || button(kPadBack),
+        keys[kKeyPeriod] != 0 || (!shift && button(kPadX)),
+        shift && button(kPadX),
+        shift && button(kPadY),
+        keys[kKeyPageUp] != 0 || (shift && button(kPadLeft)),
+        keys[kKeyPageDown] != 0 || (shift && button(kPadRight)),
+        keys[kKeyHome] != 0 || (shift && button(kPadUp)),
+        keys[kKeyEnd] != 0 || (shift && button(kPadDown)),
+        keys[kKeyEnter] != 0 || (shift && button(kPadA)),
+    };
+    for (int c = 0; c < kViewerControls; ++c) viewerCounts[c] = held[c] ? std::min(viewerCounts[c] + 1, kMaxHeldFrames) : 0;
+    int heldNow = -1;
+    for (int k = 0; k < kViewerSpeedKeys; ++k)
+        if (keys[kKeyDigit1 + k] != 0) heldNow = k;
+    // A key held on is not pressed again.
+    viewerSpeedKey = heldNow != heldSpeedKey_ ? heldNow : -1;
+    heldSpeedKey_ = heldNow;
 }
 
 void Input::Reset(bool restoreDefaults) {

@@ -59,6 +59,23 @@ struct ActionCounts {
 constexpr int kFastForwardKey = 29;     // L Ctrl
 constexpr int kFastForwardButton = 13;  // RT
 
+// While a replay plays, fixed keys and buttons control the watching: like the
+// fast-forward, none is an action, none is recorded, and live play ignores
+// them. On the pad, LB held turns the d-pad and X, Y, A into the second set.
+enum class ViewerControl : int {
+    pause,            // Space, Back
+    step,             // Period, X: one frame while paused
+    slower,           // 1..5 set the speed; LB + X
+    faster,           // LB + Y
+    back,             // Page Up, LB + left: 5 seconds back
+    forward,          // Page Down, LB + right
+    previousMoment,   // Home, LB + up: the start of the wave or boss phase before
+    nextMoment,       // End, LB + down
+    takeOver,         // Enter, LB + A
+};
+constexpr int kViewerControls = 9;
+constexpr int kViewerSpeedKeys = 5;  // keys 1..5: the speeds from slowest to fastest
+
 class Input {
 public:
     // Defaults, then the file at `path` over them.
@@ -87,12 +104,19 @@ public:
     std::uint32_t heldMask = 0;
     ActionCounts counts;
     bool fastForwardHeld = false;
+    // Held-frames counters of the watching controls, and the speed key
+    // pressed this frame (0..4, -1 none).
+    std::array<int, kViewerControls> viewerCounts{};
+    int viewerSpeedKey = -1;
     // What the game reads; the replay layer fills it from the live set or a replay.
     std::uint32_t gameMask = 0;
     ActionCounts gameCounts;
 
 private:
+    void PollViewerControls(const std::uint8_t (&keys)[256], std::uint32_t pad);
+
     std::string path_;
+    int heldSpeedKey_ = -1;
 };
 
 extern Input input;

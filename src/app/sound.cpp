@@ -45,6 +45,8 @@ struct MusicState {
     bool sync = false;
     bool savedSync = false;
     int syncFrames = 0;
+    int playedFrames = 0;  // game frames since the track started
+    bool trackPaused = false;  // stopped by the viewer, to play on
     int syncCorrections = 0;
     bool syncHeld = false;
     bool leftBehind = false;  // held since the last check
@@ -157,6 +159,7 @@ void PlayMusic(int slot, int playType, bool sync) {
     music.slot = slot;
     music.playType = playType;
     music.sync = music.savedSync = sync;
+    music.playedFrames = 0;
     if (sync) {
         music.syncFrames = 0;
         music.syncCorrections = 0;
@@ -170,6 +173,21 @@ void StopAllMusic() {
     for (int handle : music.handles)
         if (handle != -1) plat::StopSound(handle);
     music.sync = false;
+    music.trackPaused = false;
+}
+
+void PauseMusicTrack() {
+    if (music.slot < 0) return;
+    const int handle = CurrentMusicHandle();
+    if (handle == -1 || !plat::IsSoundPlaying(handle)) return;
+    plat::StopSound(handle);
+    music.trackPaused = true;
+}
+
+void ResumeMusicTrack() {
+    if (!music.trackPaused) return;
+    music.trackPaused = false;
+    if (music.slot >= 0 && CurrentMusicHandle() != -1) plat::PlaySound(CurrentMusicHandle(), music.playType, false);
 }
 
 void ResumeMusic() {
@@ -186,6 +204,7 @@ void FadeOutMusic() {
 }
 
 void SyncMusic() {
+    if (music.slot >= 0) ++music.playedFrames;
     if (!music.sync || music.slot < 0) return;
     const bool catchUp = music.leftBehind;
     if (music.syncFrames % kSyncInterval == 0 && !music.syncHeld &&
@@ -201,6 +220,23 @@ void SyncMusic() {
         }
     }
     ++music.syncFrames;
+}
+
+void PlaceMusicAfterJump() {
+    if (music.slot < 0) return;
+    const int handle = CurrentMusicHandle();
+    if (handle == -1 || !plat::IsSoundPlaying(handle)) return;
+    long at = music.sync ? music.syncFrames * kSamplesPerFrame : music.playedFrames * kSamplesPerFrame;
+    const long length = plat::GetSoundLength(handle);
+    if (length > 0 && at >= length) {
+        if (music.playType != plat::kPlayLoop) {
+            plat::StopSound(handle);  // it would have ended by now
+            return;
+        }
+        at %= length;
+    }
+    plat::SetSoundPosition(handle, at);
+    music.leftBehind = false;
 }
 
 void HoldMusicSync(bool hold) {

@@ -40,6 +40,13 @@ void ResumeMusic();
 void FadeOutMusic();
 // Once per game frame, after the stage step.
 void SyncMusic();
+// The replay viewer holds the playing track still without forgetting it, and
+// lets it play on; a track started while held is held too when asked again.
+void PauseMusicTrack();
+void ResumeMusicTrack();
+// After a jump to another frame of the stage: the track that would be playing
+// there goes on from where it would be by then.
+void PlaceMusicAfterJump();
 // While held (a fast-forward) the synced track plays on at its own pace and
 // falls behind the frames; the first check after it puts the track back in
 // step, a catch-up that does not count against the corrections' limit.

@@ -198,6 +198,6 @@ int RandomSigned(int n) {
 }
 
 void AwardAchievement(int index) {
-    if (replayPlayback || playMode == kPracticeMode || !systemData) return;
+    if (!GameCountsForRecords() || playMode == kPracticeMode || !systemData) return;
     if (index >= 0 && index < kAchievements) systemData->achievements[index] = 1;
 }

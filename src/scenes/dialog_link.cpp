@@ -9,6 +9,7 @@
 
 void InstallDialogLink() {
     gameLink.replayPlaying = [] { return replayPlayback; };
+    gameLink.countsForRecords = GameCountsForRecords;
     gameLink.difficulty = [] { return difficulty; };
     gameLink.endGame = EndGame;
     gameLink.drawResultsTable = DrawResultsTable;

@@ -19,6 +19,7 @@ namespace {
 bool In(int frame, int first, int last) { return frame >= first && frame <= last; }
 
 void CountClear() {
+    if (!GameCounts()) return;
     const int d = PlayedDifficulty();
     if (d >= 0 && d < kScoreTables) ++systemData->clearCounts[d];
 }
@@ -184,7 +185,7 @@ void C_GoodEnding::ClosingText() {
     if (In(f, 500, 750)) opacityB_ -= 1;
     if (f == 500) FadeOutMusic();
     if (!StepEnds(900)) return;
-    if (systemData->progress == 5) systemData->progress = 6;
+    if (GameCounts() && systemData->progress == 5) systemData->progress = 6;
     CountClear();
     Finish(kResultToSaveAsk);
 }
@@ -278,7 +279,7 @@ void C_ExEnding::UpdatePage() {
 
 void C_ExEnding::Finish() {
     finished_ = true;
-    if (!ReplayPlaying()) systemData->progress = 7;
+    if (GameCounts()) systemData->progress = 7;
     CountClear();
     menuSystem.RequestResult(kResultToSaveAsk);
 }

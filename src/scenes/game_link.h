@@ -6,6 +6,8 @@ struct ReplayHeader;
 
 struct GameLink {
     bool (*replayPlaying)() = nullptr;
+    // Not watched and not taken over: the game fills the records.
+    bool (*countsForRecords)() = nullptr;
     int (*difficulty)() = nullptr;
     // The score registered, the current record filed (the result opens).
     void (*endGame)() = nullptr;
@@ -23,4 +25,5 @@ struct GameLink {
 extern GameLink gameLink;
 
 inline bool ReplayPlaying() { return gameLink.replayPlaying && gameLink.replayPlaying(); }
+inline bool GameCounts() { return gameLink.countsForRecords && gameLink.countsForRecords(); }
 inline int PlayedDifficulty() { return gameLink.difficulty ? gameLink.difficulty() : 0; }

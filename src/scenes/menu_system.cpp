@@ -127,11 +127,13 @@ void C_MenuSystem::RequestEnding(C_BaseScene* scene) {
     TweenAlpha(255, 60);
 }
 
+void C_MenuSystem::OpenPauseMenu() {
+    StopAllMusic();
+    OpenOverlay(new C_PauseMenu(this, false), 200, kOverlayPause);
+}
+
 int C_MenuSystem::PauseCheck() {
-    if (input.counts[Action::pause] == 1 && overlayState == kOverlayNone) {
-        StopAllMusic();
-        OpenOverlay(new C_PauseMenu(this, false), 200, kOverlayPause);
-    }
+    if (input.counts[Action::pause] == 1 && overlayState == kOverlayNone) OpenPauseMenu();
     return overlayState == kOverlayGameOver ? 0 : overlayState;
 }
 

@@ -42,6 +42,8 @@ public:
     // An ending scene; the overlay state stays.
     void RequestEnding(C_BaseScene* scene);
 
+    // The pause menu over the game, which it holds still.
+    void OpenPauseMenu();
     // Called by the game every game frame: opens the pause overlay when the
     // pause action was just pressed. Nonzero freezes the game this frame.
     int PauseCheck();

@@ -8,7 +8,9 @@
 #include "app/sound.h"
 #include "app/system_data.h"
 #include "app/transition.h"
-#include "fast_forward.h"
+#include "frame_work.h"
+#include "replay_viewer.h"
+#include "stage_jumps.h"
 #include "game_main.h"
 #include "scenes/menu_system.h"
 #include "world/hud.h"
@@ -49,15 +51,19 @@ void DrawFrameRate() {
                          1000.0 / frameRateMeter.averageMs);
 }
 
-void RunFrameWork(bool fastForwardMark) {
-    input.Poll();
+void DrawFrame(bool fast) {
+    if (gameInProgress) DrawPlayField();
+    if (frameShown) DrawViewer(fast);
+    menuSystem.Draw();
+}
+
+void RunFrameWork(bool pollInput, bool fast) {
+    if (pollInput) input.Poll();
     GameUpdate();
     menuSystem.SwitchPendingScene();
     menuSystem.CountDownTweens();
     menuSystem.UpdateCurrentScene();
-    if (gameInProgress) DrawPlayField();
-    if (fastForwardMark) DrawFastForwardMark();
-    menuSystem.Draw();
+    DrawFrame(fast);
     // Outside the game update, whose generator is reseeded every game frame.
     flickerFactor = (plat::Random(20) + 90) / 100.0;
     RunScreenFade();
@@ -65,24 +71,36 @@ void RunFrameWork(bool fastForwardMark) {
     RunPendingTransition();
 }
 
+}  // namespace
+
 // The whole frame but its picture, which is thrown away, and its effects.
-void RunUnshownFrame() {
+void RunUnseenFrame(bool pollInput) {
     frameShown = false;
     DropEffects(true);
-    RunFrameWork(false);
+    RunFrameWork(pollInput, false);
     DropEffects(false);
     frameShown = true;
     plat::ClearScreen();
 }
 
-}  // namespace
+void RunHeldFrame() {
+    input.Poll();
+    DrawFrame(false);
+    RunScreenFade();
+    SoundStep();
+}
 
 void RunFrameUpToPacing() {
     // Decided on the last poll; a dialog that opens midway ends it at once.
-    const bool fastForward = FastForwarding();
-    HoldMusicSync(fastForward);
-    for (int i = 1; fastForward && i < kFastForwardFrames && FastForwarding(); ++i) RunUnshownFrame();
-    RunFrameWork(fastForward && FastForwarding());
+    const int frames = ViewerFramesThisLoop();
+    if (frames == 0) {
+        RunHeldFrame();
+    } else {
+        for (int i = 1; i < frames && ViewerRunsOn(); ++i) RunUnseenFrame(true);
+        RunFrameWork(true, frames > 1 && ViewerRunsOn());
+    }
+    RunPendingJump();
+    ViewerAfterFrame();
 }
 
 void FinishFrame() {

@@ -24,9 +24,9 @@ C_BaseScene* MakeEnding(int code) {
 }
 
 // A chapter finished without attacking counts for the chapter flags, unless
-// it was watched or practised.
+// it was watched, taken over or practised.
 void RecordEnding() {
-    if (replayPlayback || playMode == kPractice || !noAttack) return;
+    if (!GameCountsForRecords() || playMode == kPractice || !noAttack) return;
     if (stageIndex >= 1 && stageIndex <= 6) systemData->noAttackChapters |= 1 << (stageIndex - 1);
 }
 

@@ -17,6 +17,7 @@
 #include "enemies/enemy_hooks.h"
 #include "enemies/scenery/camera3d.h"
 #include "game_main.h"
+#include "replay_viewer.h"
 #include "replay_argument.h"
 #include "scenes/boot_scenes.h"
 #include "scenes/dialog_link.h"
@@ -90,6 +91,7 @@ bool StartUp(int* status) {
     plat::MakeFolder("Save");
     plat::MakeFolder("Replay");
     StartGameSystems(record);
+    EnableReplayViewer(true);
     return true;
 }
 

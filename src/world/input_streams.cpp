@@ -42,6 +42,35 @@ void ClearInputStreams() {
     inputStreams.lastFrame = 0;
 }
 
+void RewindInputStreams() {
+    for (InputStream& stream : inputStreams.stages) stream.eventIndex = 0;
+}
+
+void KeepInputBeforeNow(int stage, int frame) {
+    InputStreams& all = inputStreams;
+    all.lastMask = 0;
+    all.lastFrame = 0;
+    for (int s = 0; s < kStreamStages; ++s) {
+        InputStream& stream = all.stages[s];
+        const int entries = static_cast<int>(std::min(stream.eventFrames.size(), stream.eventMasks.size()));
+        int keep = 0;
+        if (s < stage) {
+            // All but the closing entry a file adds, which no frame reaches.
+            keep = entries > 0 && stream.eventFrames[entries - 1] < 0 ? entries - 1 : entries;
+        } else if (s == stage && frame > 0) {
+            // The event in force on the last frame played, and those before it.
+            keep = std::min(stream.eventIndex + 1, entries);
+        }
+        stream.eventFrames.resize(keep);
+        stream.eventMasks.resize(keep);
+        stream.eventIndex = keep;
+        if (keep > 0) {
+            all.lastMask = static_cast<std::uint32_t>(stream.eventMasks[keep - 1]) & kGameInputMask;
+            all.lastFrame = stream.eventFrames[keep - 1];
+        }
+    }
+}
+
 void RecordOrPlayInput(int stage, bool playback, int frame) {
     InputStream* stream = stage >= 0 && stage < kStreamStages ? &inputStreams.stages[stage] : nullptr;
     std::uint32_t mask = 0;

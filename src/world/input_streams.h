@@ -27,6 +27,13 @@ extern InputStreams inputStreams;
 // Forgets everything recorded or read; each start and continue begins anew.
 void ClearInputStreams();
 
+// Every stage's playback back at its first change.
+void RewindInputStreams();
+// A playback that has played `stage` up to `frame` (exclusive) becomes a
+// recording that goes on there: that stage keeps the changes it played,
+// earlier stages all of theirs, later stages none.
+void KeepInputBeforeNow(int stage, int frame);
+
 // Fills the game's view of the buttons for `frame` of `stage`: live play takes
 // the polled mask and records it when it changed (and always at frame 0),
 // playback takes the recorded mask. Either way the game's counters follow the

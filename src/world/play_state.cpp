@@ -29,6 +29,10 @@ int frameCounter = 0;
 C_EventBase* currentEvent = nullptr;
 int bossTimer = 0;
 bool bossTimerRunning = false;
+int takenOverStage = 0;
+int takenOverFrame = 0;
+
+bool GameCountsForRecords() { return !replayPlayback && takenOverStage == 0; }
 
 void DestroyCurrentEvent() {
     delete currentEvent;

@@ -27,10 +27,27 @@ extern int frameCounter;  // frames since the stage began
 extern C_EventBase* currentEvent;
 extern int bossTimer;  // frames
 extern bool bossTimerRunning;
+// Where the player took a watched replay over (stage 0: a game played live
+// from its start, or a replay being watched). A taken-over game is practice.
+extern int takenOverStage;
+extern int takenOverFrame;
+
+// The game fills the score tables, achievements, unlocks and statistics:
+// played live from its start.
+bool GameCountsForRecords();
 
 // mode 0..4; stage: the chapter a main-game replay starts from; replaySlot
 // -1 for a live game; retry repeats the previous start's arguments.
 void StartGame(int mode, int stage, int replaySlot, bool retry);
+// The game as `replayBuffer` and the input streams now hold it, played back
+// again from the start of `stage`: the streams' positions go back to the
+// start, the world to a fresh program's. The retry's arguments stay.
+void RestartPlayback(int stage);
+// The playback ends at this frame and the game goes on live, recording: the
+// input before the frame stays as the game's, the rest is dropped.
+void PlayOnLive();
+// The replay being watched goes on live from this frame, as practice.
+void TakeOverReplay();
 // After a game over: the same stage again, one continue more.
 void ContinueGame();
 // Files the stage's record and begins the next stage.

@@ -10,7 +10,9 @@
 #include "play_state.h"
 #include "player.h"
 #include "process_list.h"
+#include "input_streams.h"
 #include "replay_file.h"
+#include "stage_jump.h"
 #include "world_hooks.h"
 
 namespace {
@@ -54,6 +56,7 @@ void BeginStretch(int slowType) {
     if (slowType != kKeepSlowType) player.slowType = static_cast<std::uint8_t>(slowType);
     RegisterProcess(&player);
     frameCounter = 0;
+    lastHitFrame = -1;
     CallHook(worldHooks.resetStageState);
     DestroyCurrentEvent();
     CallHook(worldHooks.resetHud);
@@ -115,15 +118,12 @@ void FileAsTheLastContinue(int continues) {
 
 }  // namespace
 
-void StartGame(int mode, int stage, int replaySlot, bool retry) {
-    if (retry) {
-        mode = lastStart.mode;
-        stage = lastStart.stage;
-        replaySlot = lastStart.replaySlot;
-    } else {
-        lastStart = StartArguments{mode, stage, replaySlot};
-    }
-    CallHook(worldHooks.clearInputStreams);
+namespace {
+
+constexpr int kStreamsInMemory = -2;  // a playback of the input streams as they are
+
+// A start of a live game or of a playback; `replaySlot` -1 for a live game.
+void BeginGame(int mode, int stage, int replaySlot) {
     gameInProgress = true;
     stageCleared = false;
     continuesUsed = 0;
@@ -134,7 +134,7 @@ void StartGame(int mode, int stage, int replaySlot, bool retry) {
     replayPlayback = replaySlot != -1;
     if (replayPlayback) {
         // A slot that cannot be read leaves the buffer as it was.
-        CallHook(worldHooks.loadReplay, replaySlot);
+        if (replaySlot != kStreamsInMemory) CallHook(worldHooks.loadReplay, replaySlot);
         CopyStageRecordsFromReplay();
         const ReplayHeader& replay = replayBuffer;
         difficulty = Bounded(replay.difficulty, 0, 7, 1, "replay difficulty");
@@ -153,10 +153,46 @@ void StartGame(int mode, int stage, int replaySlot, bool retry) {
     BeginStretch(replayPlayback ? replayBuffer.slowType : input.config.slowType);
 }
 
+}  // namespace
+
+void StartGame(int mode, int stage, int replaySlot, bool retry) {
+    if (retry) {
+        mode = lastStart.mode;
+        stage = lastStart.stage;
+        replaySlot = lastStart.replaySlot;
+    } else {
+        lastStart = StartArguments{mode, stage, replaySlot};
+    }
+    CallHook(worldHooks.clearInputStreams);
+    takenOverStage = takenOverFrame = 0;
+    practiceMark = -1;
+    BeginGame(mode, stage, replaySlot);
+}
+
+void RestartPlayback(int stage) {
+    RewindInputStreams();
+    BeginGame(replayBuffer.playMode, stage, kStreamsInMemory);
+}
+
+void TakeOverReplay() {
+    takenOverStage = stageIndex;
+    takenOverFrame = frameCounter;
+    PlayOnLive();
+}
+
+void PlayOnLive() {
+    KeepInputBeforeNow(stageIndex, frameCounter);
+    replayPlayback = false;
+    // What the replay's header said of the game, which a save writes again.
+    continuesUsed = std::max(replayBuffer.continuesUsed, 0);
+}
+
 void ContinueGame() {
     CallHook(worldHooks.clearInputStreams);
-    CountIn(systemData->playCounts);
-    CountIn(systemData->continueCounts);
+    if (GameCountsForRecords()) {
+        CountIn(systemData->playCounts);
+        CountIn(systemData->continueCounts);
+    }
     ++continuesUsed;
     gameInProgress = true;
     stageCleared = false;
@@ -168,13 +204,14 @@ void ContinueGame() {
     releaseGauge = 0;
     randomSeed = plat::Random(99999);
     FileAsTheLastContinue(continuesUsed);
+    practiceMark = -1;
     BeginStretch(kKeepSlowType);
 }
 
 void NextStage() {
     gameInProgress = true;
     StoreStageRecord();
-    if (!replayPlayback && playMode != kPractice) {
+    if (GameCountsForRecords() && playMode != kPractice) {
         SystemData& data = *systemData;
         if (stageIndex >= 1 && stageIndex <= 4 && data.progress == stageIndex) data.progress = stageIndex + 1;
         if (noAttack) {
@@ -190,12 +227,13 @@ void NextStage() {
     clearBonusSeconds = bloomBonusSeconds = 0;
     releaseGauge = 0;
     noAttack = true;
+    practiceMark = -1;
     BeginStretch(kKeepSlowType);
 }
 
 void EndGame() {
     gameInProgress = false;
-    if (!replayPlayback) {
+    if (GameCountsForRecords()) {
         if (playMode == kReleaseBattle) {
             RegisterScore(*systemData, difficulty, TotalScore(), currentRecord.releaseBattleFrames,
                           currentRecord.releaseBattleCount);

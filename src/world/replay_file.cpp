@@ -18,6 +18,7 @@
 #include "app/platform/time.h"
 #include "app/system_data.h"
 #include "play_state.h"
+#include "player.h"
 
 namespace {
 
@@ -79,7 +80,10 @@ void BuildReplayHeader(ReplayHeader& header) {
     header.livesAtStart = livesAtStart;
     header.continuesUsed = continuesUsed;
     header.totalScore = TotalScore();
-    header.slowType = static_cast<std::uint8_t>(input.config.slowType);
+    // A taken-over game goes on with the slow type of the replay it came from.
+    header.slowType = static_cast<std::uint8_t>(takenOverStage != 0 ? player.slowType : input.config.slowType);
+    header.takenOverStage = takenOverStage;
+    header.takenOverFrame = takenOverFrame;
     header.randomSeed = randomSeed;
     plat::DateTime now;
     plat::GetDateTime(&now);

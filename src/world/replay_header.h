@@ -13,21 +13,25 @@ struct ReplayHeader {
     std::int32_t startStage;
     std::int32_t livesAtStart;
     std::int32_t continuesUsed;
-    std::int32_t pad1;
+    // A game taken over from a replay: the stage and the frame at which the
+    // player took control (stage 0: played live from its start). Padding in
+    // older files, which always wrote it as 0.
+    std::int32_t takenOverStage;
     std::int64_t totalScore;
     std::uint8_t slowType;  // 0 slow while held, 1 each press toggles
     std::uint8_t pad2[3];
     std::int32_t randomSeed;
     std::int32_t date[6];  // year, month, day, hour, minute, second
     std::int32_t format;   // always kReplayFormat
-    std::int32_t pad3;
+    std::int32_t takenOverFrame;
     StageRecord stageRecords[kStageRecords];
 };
 static_assert(sizeof(ReplayHeader) == 656);
 static_assert(offsetof(ReplayHeader, difficulty) == 24 && offsetof(ReplayHeader, continuesUsed) == 40 &&
               offsetof(ReplayHeader, totalScore) == 48 && offsetof(ReplayHeader, slowType) == 56 &&
               offsetof(ReplayHeader, randomSeed) == 60 && offsetof(ReplayHeader, date) == 64 &&
-              offsetof(ReplayHeader, format) == 88 && offsetof(ReplayHeader, stageRecords) == 96);
+              offsetof(ReplayHeader, format) == 88 && offsetof(ReplayHeader, stageRecords) == 96 &&
+              offsetof(ReplayHeader, takenOverStage) == 44 && offsetof(ReplayHeader, takenOverFrame) == 92);
 
 constexpr std::int32_t kReplayFormat = 763;
 

@@ -29,5 +29,7 @@ bool IsSoundPlaying(int handle);  // false once it has finished
 // Playing position in samples at 44 100 Hz.
 long GetSoundPosition(int handle);
 void SetSoundPosition(int handle, long samples);
+// A track's length in samples at 44 100 Hz; 0 when it is not known.
+long GetSoundLength(int handle);
 
 }  // namespace plat

@@ -159,6 +159,11 @@ long GetSoundPosition(int handle) {
     return s->position;
 }
 
+long GetSoundLength(int handle) {
+    const headless::SoundState* s = Find(handle);
+    return s ? s->length : 0;
+}
+
 void SetSoundPosition(int handle, long samples) {
     if (headless::SoundState* s = Find(handle)) {
         s->position = samples;

@@ -25,6 +25,7 @@ struct SoundState {
     bool compressed = false;
     bool playing = false;
     long position = 0;  // samples at 44 100 Hz
+    long length = 0;    // 0: unknown, as for any file the backend has not decoded
     int volume = 255;
     int pan = 0;
     int loopMs = -1;

@@ -290,6 +290,12 @@ long GetSoundPosition(int handle) {
     return std::lround(seconds * kPositionRate);
 }
 
+long GetSoundLength(int handle) {
+    const Sound* s = Find(handle);
+    if (!s || !s->music) return 0;
+    return std::max(0L, std::lround(Mix_MusicDuration(s->music) * kPositionRate));
+}
+
 void SetSoundPosition(int handle, long samples) {
     Sound* s = Find(handle);
     if (!s || !s->music) return;

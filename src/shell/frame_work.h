@@ -1,0 +1,12 @@
+#pragma once
+// The parts of a loop frame, for the main loop and for what runs frames of
+// its own in between: jumps within a stage and the replay viewer.
+#include <functional>
+
+// A whole loop frame with its picture thrown away and its sound effects
+// dropped. `pollInput` false: the frame sees no live key (a jump), as if
+// nothing were held.
+void RunUnseenFrame(bool pollInput);
+// The loop frame of a game held still by the viewer: the input is read and
+// the picture drawn, nothing else moves.
+void RunHeldFrame();
