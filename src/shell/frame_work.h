@@ -4,8 +4,7 @@
 #include <functional>
 
 // A whole loop frame with its picture thrown away and its sound effects
-// dropped. `pollInput` false: the frame sees no live key (a jump), as if
-// nothing were held.
+// dropped. `pollInput` false: the live input stays as the last poll left it.
 void RunUnseenFrame(bool pollInput);
 // The loop frame of a game held still by the viewer: the input is read and
 // the picture drawn, nothing else moves.

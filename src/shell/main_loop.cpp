@@ -96,7 +96,8 @@ void RunFrameUpToPacing() {
     if (frames == 0) {
         RunHeldFrame();
     } else {
-        for (int i = 1; i < frames && ViewerRunsOn(); ++i) RunUnseenFrame(true);
+        // One poll a loop frame, so that no press is counted twice.
+        for (int i = 1; i < frames && ViewerRunsOn(); ++i) RunUnseenFrame(false);
         RunFrameWork(true, frames > 1 && ViewerRunsOn());
     }
     RunPendingJump();

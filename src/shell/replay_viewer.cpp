@@ -88,8 +88,8 @@ void TakeControls() {
     if (input.viewerSpeedKey >= 0) viewer.speed = input.viewerSpeedKey;
     if (Fires(C::slower) && viewer.speed > 0) --viewer.speed;
     if (Fires(C::faster) && viewer.speed < kViewerSpeeds - 1) ++viewer.speed;
-    if (Fires(C::back)) Seek(std::max(0, frameCounter - kSeekFrames));
-    if (Fires(C::forward)) Seek(frameCounter + kSeekFrames);
+    if (Fires(C::back)) Seek(FrameAfterPlaying(viewer.moments, frameCounter, -kSeekFrames));
+    if (Fires(C::forward)) Seek(FrameAfterPlaying(viewer.moments, frameCounter, kSeekFrames));
     if (Fires(C::previousMoment)) Seek(PreviousMoment(viewer.moments, frameCounter));
     if (Fires(C::nextMoment)) Seek(NextMoment(viewer.moments, frameCounter));
     bool used = input.viewerSpeedKey >= 0;

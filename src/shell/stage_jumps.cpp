@@ -17,6 +17,12 @@ constexpr int kMostFrames = 1000000;  // a stage runs well under 20 minutes
 template <typename More>
 void RunUnseenWhile(More more) {
     const int stage = stageIndex;
+    // Nothing the player holds now reaches these frames; the fast-forward
+    // key is still held after them.
+    const bool fast = input.fastForwardHeld;
+    input.heldMask = 0;
+    input.counts = {};
+    input.fastForwardHeld = false;
     HoldMusicSync(true);
     for (int n = 0; n < kMostFrames && gameInProgress && stageIndex == stage && more(); ++n) {
         // A dialog over a frozen game (the result) ends the stage's play.
@@ -24,6 +30,7 @@ void RunUnseenWhile(More more) {
         RunUnseenFrame(false);
     }
     HoldMusicSync(false);
+    input.fastForwardHeld = fast;
 }
 
 }  // namespace

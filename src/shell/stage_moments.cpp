@@ -32,6 +32,7 @@ void MomentWatch::Begin(StageMoments& into) {
     into = StageMoments{};
     into.stage = stageIndex;
     frame_ = frameCounter;
+    into.reached.push_back(frame_);
     hits_ = currentRecord.hitsTaken;
     releases_ = currentRecord.releases;
     bossKey_ = BossKey();
@@ -40,10 +41,12 @@ void MomentWatch::Begin(StageMoments& into) {
 }
 
 void MomentWatch::AfterFrame() {
-    if (!into_ || !gameInProgress || stageIndex != into_->stage || frameCounter == frame_) return;
+    // The frame that ends the game counts, though the game is over by then.
+    if (!into_ || stageIndex != into_->stage || frameCounter == frame_) return;
     StageMoments& m = *into_;
     frame_ = frameCounter;
     m.length = std::max(m.length, frame_);
+    m.reached.push_back(frame_);
     if (currentRecord.hitsTaken > hits_) m.hits.push_back(frame_);
     hits_ = currentRecord.hitsTaken;
     if (currentRecord.releases > releases_) Mark(m.releases, frame_);
@@ -59,6 +62,17 @@ void MomentWatch::AfterFrame() {
     bossKey_ = bossKey;
     // The frame before the first enemy or the phase shows.
     if (waveBegan || phaseBegan) Mark(m.phases, std::max(0, frame_ - 1));
+}
+
+int PlayPosition(const StageMoments& moments, int frame) {
+    const auto at = std::lower_bound(moments.reached.begin(), moments.reached.end(), frame);
+    return static_cast<int>(at - moments.reached.begin());
+}
+
+int FrameAfterPlaying(const StageMoments& moments, int frame, int frames) {
+    if (moments.reached.empty()) return std::max(0, frame + frames);
+    const int last = static_cast<int>(moments.reached.size()) - 1;
+    return moments.reached[std::clamp(PlayPosition(moments, frame) + frames, 0, last)];
 }
 
 int PreviousMoment(const StageMoments& moments, int frame) {

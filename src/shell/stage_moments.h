@@ -8,6 +8,9 @@ struct StageMoments {
     bool found = false;  // the whole stage has been watched
     int stage = -1;
     int length = 0;  // the last frame the stage reached
+    // Every frame the stage reached, in order: the stage's clock may skip
+    // ahead, so a time of play is a position in this list.
+    std::vector<int> reached;
     std::vector<int> hits, releases, phases;  // frames, ascending
 };
 
@@ -24,6 +27,11 @@ private:
     std::vector<int> spawned_;
 };
 
+// The position in the play of the first frame reached at or after `frame`.
+int PlayPosition(const StageMoments& moments, int frame);
+// The frame `frames` game frames of play after `frame` (before it when
+// negative), within the stage.
+int FrameAfterPlaying(const StageMoments& moments, int frame, int frames);
 // The frame of the wave or phase before `frame` (a second's grace, so that a
 // second press goes further back), or 0; the one after it, or -1.
 int PreviousMoment(const StageMoments& moments, int frame);

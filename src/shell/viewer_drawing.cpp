@@ -35,10 +35,11 @@ void DrawFastForwardMark() {
     DrawArrowhead(kLeft + 10, kMiddle);
 }
 
+// Along the time of play, which the stage's clock may skip through.
 int BarX(int frame) {
-    const int length = std::max(1, viewer.moments.length);
-    return kBarLeft + static_cast<int>(static_cast<long long>(kBarRight - kBarLeft) * std::clamp(frame, 0, length) /
-                                       length);
+    const int length = std::max(1, static_cast<int>(viewer.moments.reached.size()) - 1);
+    const int at = std::min(PlayPosition(viewer.moments, frame), length);
+    return kBarLeft + static_cast<int>(static_cast<long long>(kBarRight - kBarLeft) * at / length);
 }
 
 void DrawMarks(const std::vector<int>& frames, int top, int bottom, plat::Color color) {

@@ -105,6 +105,20 @@ inline Outcome RunVerify(const std::string& files, int maxFrames) {
     return out;
 }
 
+// Its output, with its messages unless `stdoutOnly`, and its exit status.
+inline int RunTool(const std::string& arguments, std::string* output, bool stdoutOnly = false) {
+    const std::string command =
+        std::string(ZELTAVO_REPLAY_TOOL) + " " + arguments + (stdoutOnly ? " 2>/dev/null" : " 2>&1");
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return -1;
+    char buffer[4096];
+    std::string text;
+    while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
+    if (output) *output = text;
+    const int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 class ReplayScenario : public MenuTest {
 protected:
     void HoldKeys(const std::vector<int>& keys, bool down) {

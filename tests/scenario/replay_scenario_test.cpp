@@ -91,20 +91,6 @@ std::map<std::string, std::size_t> FolderContents(const std::filesystem::path& f
     return files;
 }
 
-// Its output, with its messages unless `stdoutOnly`, and its exit status.
-int RunTool(const std::string& arguments, std::string* output, bool stdoutOnly = false) {
-    const std::string command =
-        std::string(ZELTAVO_REPLAY_TOOL) + " " + arguments + (stdoutOnly ? " 2>/dev/null" : " 2>&1");
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return -1;
-    char buffer[4096];
-    std::string text;
-    while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
-    if (output) *output = text;
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 using ReplayToolRun = HeadlessGame;
 
 TEST_F(ReplayToolRun, RecordsAScriptedGameAndWritesNothingButItsOutput) {
@@ -283,15 +269,22 @@ namespace {
 constexpr int kLCtrl = 29;
 constexpr std::uint32_t kRightTrigger = 1u << 13;
 
-// Held all through live play, the fast-forward key is no action: the game
-// runs one frame per loop frame, and the replay plays back as recorded.
-TEST_F(ReplayScenario, LivePlayIgnoresTheFastForwardKey) {
+// Held all through live play, the fast-forward key and the replay viewer's
+// keys are no action: the game runs one frame per loop frame, and the replay
+// plays back as recorded.
+TEST_F(ReplayScenario, LivePlayIgnoresTheFastForwardAndTheViewersKeys) {
     FromTheSplashToTheTitle();
     ASSERT_FALSE(HasFatalFailure());
-    const ScriptedGame game{"shooting on the last life, Left Ctrl held",
+    // And the replay viewer's Space, Period, 1, Page Up and Home.
+    const std::vector<int> viewerKeys = {kLCtrl, 57, 52, 2, 201, 199};
+    auto with = [&](std::vector<int> keys) {
+        keys.insert(keys.end(), viewerKeys.begin(), viewerKeys.end());
+        return keys;
+    };
+    const ScriptedGame game{"shooting on the last life, Left Ctrl and the viewer's keys held",
                             2,
                             0,
-                            {{0, {key::kZ, kLCtrl}}, {150, {key::kZ, key::kLeft, kLCtrl}}, {400, {kLCtrl}}},
+                            {{0, with({key::kZ})}, {150, with({key::kZ, key::kLeft})}, {400, {kLCtrl}}, {500, with({})}},
                             -1,
                             3};
     const Recorded r = Record(game);

@@ -174,7 +174,14 @@ void StampNow(ReplayHeader& header) {
     std::copy(std::begin(date), std::end(date), header.date);
 }
 
-int RunRecord(const std::string& scriptFile, const std::string& out, RecordSetup setup, const SessionFlags& flags) {
+// A take-over: the replay to take over and the stage frame to do it at.
+struct TakeOverFlags {
+    std::string from;
+    int at = 0;
+};
+
+int RunRecord(const std::string& scriptFile, const std::string& out, RecordSetup setup, const TakeOverFlags& over,
+              const SessionFlags& flags) {
     std::ifstream in(plat::PathFromUtf8(scriptFile));
     if (!in) {
         std::fprintf(stderr, "zeltavo-replay: %s cannot be opened\n", scriptFile.c_str());
@@ -189,11 +196,34 @@ int RunRecord(const std::string& scriptFile, const std::string& out, RecordSetup
         return kExitUnreadable;
     }
     const std::string outPath = Absolute(out);
+    const std::string fromPath = Absolute(over.from);
+    ReplayHeader from;
+    if (!over.from.empty()) {
+        InputStreams streams;
+        const ReplayLoad result = ReadReplayFile(fromPath, from, streams);
+        if (result != ReplayLoad::kRead) {
+            std::fprintf(stderr, "zeltavo-replay: %s %s\n", over.from.c_str(), ReadProblem(result));
+            return kExitUnreadable;
+        }
+        if (from.playMode < 0 || from.playMode > 4) {
+            std::fprintf(stderr, "zeltavo-replay: %s: play mode %d is none the game can start\n", over.from.c_str(),
+                         from.playMode);
+            return kExitUnreadable;
+        }
+    }
     ToolSession session;
     if (!StartSession(session, flags)) return kExitUnreadable;
     setup.maxFrames = flags.maxFrames;
     ReplayHeader header;
-    const GameRun run = RecordScriptedGame(steps, setup, header);
+    bool reached = true;
+    const GameRun run = over.from.empty()
+                            ? RecordScriptedGame(steps, setup, header)
+                            : TakeOverScriptedGame(fromPath, from, over.at, steps, flags.maxFrames, header, reached);
+    if (!reached) {
+        std::fprintf(stderr, "zeltavo-replay: %s ends before frame %d of its first stage; nothing written\n",
+                     over.from.c_str(), over.at);
+        return kExitDesync;
+    }
     if (!run.ended) {
         std::fprintf(stderr, "zeltavo-replay: %s: the game had not ended after %lld frames; nothing written\n",
                      scriptFile.c_str(), run.loopFrames);
@@ -249,8 +279,19 @@ int main(int argc, char** argv) {
     record->add_option("--lives", setup.lives, "starting lives, 99 for unlimited")
         ->check(CLI::Range(0, 99))
         ->capture_default_str();
-    record->add_option("--seed", setup.seed, "random seed (default: drawn as the game draws it)")
-        ->check(CLI::Range(0, 99999));
+    CLI::Option* seed = record->add_option("--seed", setup.seed, "random seed (default: drawn as the game draws it)")
+                            ->check(CLI::Range(0, 99999));
+    TakeOverFlags over;
+    CLI::Option* from =
+        record->add_option("--from", over.from, "take this replay over instead of starting a game: it plays, with its "
+                                                "own difficulty, lives and seed, up to --at, then the script's lines "
+                                                "from that frame on")
+            ->check(CLI::ExistingFile)
+            ->excludes(seed);
+    record->add_option("--at", over.at, "stage frame of the replay's first stage at which to take it over")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(from);
+    from->needs("--at");
     AddSessionFlags(*record, recordFlags);
 
     std::vector<std::string> arguments = plat::CommandLine(argc, argv);
@@ -259,5 +300,5 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, static_cast<int>(words.size()), words.data());
     if (*info) return RunInfo(infoFiles, json);
     if (*verify) return RunVerify(verifyFiles, verifyWith, verifyFlags);
-    return RunRecord(script, out, setup, recordFlags);
+    return RunRecord(script, out, setup, over, recordFlags);
 }

@@ -56,6 +56,7 @@ std::string ReplayInfoText(const std::string& file, const ReplayHeader& h, const
         h.livesAtStart, h.continuesUsed);
     add("  total score  %" PRId64 "\n  slow type    %d\n  seed         %d\n", h.totalScore, h.slowType, h.randomSeed);
     add("  saved        %s\n  format       %d\n", SaveTime(h).c_str(), h.format);
+    if (h.takenOverStage != 0) add("  taken over   stage %d frame %d\n", h.takenOverStage, h.takenOverFrame);
     out += "  record  stage  score  grade  hits  sakura  absorbed  destroyed  releases  lives  battles  battle-frames\n";
     for (int i = 0; i < kStageRecords; ++i) {
         const StageRecord& r = h.stageRecords[i];
@@ -77,7 +78,7 @@ nlohmann::json ReplayInfoJson(const std::string& file, const ReplayHeader& h, co
     for (int s = 0; s < kStreamStages; ++s)
         if (!streams.stages[s].eventFrames.empty())
             blocks.push_back({{"stage", s}, {"events", EventCount(streams.stages[s])}});
-    return {{"file", file},
+    nlohmann::json info = {{"file", file},
             {"name", Utf8(h.name)},
             {"difficulty", h.difficulty},
             {"difficultyName", Utf8(DifficultyName(h.difficulty))},
@@ -92,4 +93,7 @@ nlohmann::json ReplayInfoJson(const std::string& file, const ReplayHeader& h, co
             {"format", h.format},
             {"stageRecords", records},
             {"blocks", blocks}};
+    // Only where there is one, so that other files print as they always did.
+    if (h.takenOverStage != 0) info["takenOver"] = {{"stage", h.takenOverStage}, {"frame", h.takenOverFrame}};
+    return info;
 }

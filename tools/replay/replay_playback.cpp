@@ -133,9 +133,53 @@ bool ParseRecordScript(const std::string& text, std::vector<ScriptStep>& steps, 
     return true;
 }
 
+namespace {
+
+// The keys of `mask` held, one key per action; the pause never.
+void HoldMask(std::uint32_t mask) {
+    for (int a = 0; a < kActions; ++a)
+        plat::headless::SetKeyDown(kActionKeys[a], a != kPauseBit && ((mask >> a) & 1));
+}
+
+// The mask of the last step at or before `frame`; 0 before the first.
+std::uint32_t MaskAt(const std::vector<ScriptStep>& steps, int frame) {
+    const auto after = std::upper_bound(steps.begin(), steps.end(), frame,
+                                        [](int f, const ScriptStep& step) { return f < step.frame; });
+    return after == steps.begin() ? 0 : std::prev(after)->mask;
+}
+
+void UseActionKeys() {
+    for (int a = 0; a < kActions; ++a) input.config.key[a] = kActionKeys[a];
+}
+
+}  // namespace
+
+GameRun TakeOverScriptedGame(const std::string& path, const ReplayHeader& file, int frame,
+                             const std::vector<ScriptStep>& steps, int maxFrames, ReplayHeader& header, bool& reached) {
+    LeaveAnyGame();
+    UseActionKeys();
+    PlaybackPath() = path;
+    worldHooks.loadReplay = LoadPlaybackFile;
+    menuSystem.RequestGameStart(file.playMode, file.startStage, kToolSlot);
+    std::vector<ScriptStep> after;
+    for (const ScriptStep& step : steps)
+        if (step.frame >= frame) after.push_back(step);
+    reached = false;
+    GameRun run = RunGame(maxFrames, nullptr, [&](bool started) {
+        if (started && replayPlayback && !reached && frameCounter == frame) {
+            TakeOverReplay();
+            reached = true;
+        }
+        HoldMask(reached ? MaskAt(after, frameCounter) : 0);
+    });
+    worldHooks.loadReplay = LoadReplay;
+    if (reached && run.ended) BuildReplayHeader(header);
+    return run;
+}
+
 GameRun RecordScriptedGame(const std::vector<ScriptStep>& steps, const RecordSetup& setup, ReplayHeader& header) {
     LeaveAnyGame();
-    for (int a = 0; a < kActions; ++a) input.config.key[a] = kActionKeys[a];
+    UseActionKeys();
     systemData->difficulty = setup.difficulty;
     systemData->startingLives = setup.lives;
     menuSystem.RequestGameStart(0, 1, -1);
@@ -147,11 +191,7 @@ GameRun RecordScriptedGame(const std::vector<ScriptStep>& steps, const RecordSet
             seeded = true;
         }
         // The last step at or before the frame; the stage's clock may jump.
-        const auto after = std::upper_bound(steps.begin(), steps.end(), frameCounter,
-                                            [](int frame, const ScriptStep& step) { return frame < step.frame; });
-        const std::uint32_t mask = started && after != steps.begin() ? std::prev(after)->mask : 0;
-        for (int a = 0; a < kActions; ++a)
-            plat::headless::SetKeyDown(kActionKeys[a], a != kPauseBit && ((mask >> a) & 1));
+        HoldMask(started ? MaskAt(steps, frameCounter) : 0);
     });
     if (run.ended) BuildReplayHeader(header);
     return run;

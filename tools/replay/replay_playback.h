@@ -46,6 +46,15 @@ struct RecordSetup {
     int seed = -1;  // -1: drawn as the game draws it
     int maxFrames = 200000;
 };
+// Plays `path` (already read into `file`) from its start stage as the
+// browser starts it, takes it over at `frame` of that stage as the viewer's
+// key does, then holds the masks of `steps` from that frame on (earlier lines
+// are ignored: the replay's input stands there) until the game ends; then
+// `header` is built as the save dialogs build it. `reached` is false, and
+// nothing is built, when the replay ends before `frame`.
+GameRun TakeOverScriptedGame(const std::string& path, const ReplayHeader& file, int frame,
+                             const std::vector<ScriptStep>& steps, int maxFrames, ReplayHeader& header, bool& reached);
+
 // Starts a main game as the game-start scene does and plays `steps` until the
 // game ends by itself; then `header` is built as the save dialogs build it.
 GameRun RecordScriptedGame(const std::vector<ScriptStep>& steps, const RecordSetup& setup, ReplayHeader& header);
