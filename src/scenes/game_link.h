@@ -4,6 +4,9 @@
 // nothing and answers false or 0.
 struct ReplayHeader;
 
+// Where a practice game can go back to.
+enum class PracticeJump { back, toMark, beforeHit };
+
 struct GameLink {
     bool (*replayPlaying)() = nullptr;
     // Not watched and not taken over: the game fills the records.
@@ -18,6 +21,13 @@ struct GameLink {
     // with a header built now, which is left in `header`.
     void (*loadReplayHeader)(ReplayHeader& header, int slot) = nullptr;
     void (*saveReplay)(ReplayHeader& header, int slot) = nullptr;
+    // A practice game played live (practice, or a replay taken over): it can
+    // go back, to the frames that `practiceJumpOpen` allows; the jump is
+    // made after the frame, and the pause menu opens over where it went.
+    bool (*practiceJumps)() = nullptr;
+    bool (*practiceJumpOpen)(PracticeJump jump) = nullptr;
+    void (*setPracticeMark)() = nullptr;
+    void (*practiceJumpBack)(PracticeJump jump) = nullptr;
     // The per-stage rows of a replay's records, without the totals, from y = 300.
     void (*drawReplayStages)(const ReplayHeader& header) = nullptr;
 };

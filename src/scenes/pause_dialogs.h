@@ -12,6 +12,7 @@ public:
     void Draw() override;
 
 private:
+    void Act();
     void Resume();
 
     bool closing_;
@@ -25,5 +26,7 @@ public:
     void Draw() override;
 
 private:
+    bool OffersBeforeTheHit() const;
+
     bool quit_;  // the question is the return to the title, else the retry
 };

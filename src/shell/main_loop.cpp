@@ -9,6 +9,7 @@
 #include "app/system_data.h"
 #include "app/transition.h"
 #include "frame_work.h"
+#include "practice_jumps.h"
 #include "replay_viewer.h"
 #include "stage_jumps.h"
 #include "game_main.h"
@@ -101,6 +102,7 @@ void RunFrameUpToPacing() {
         RunFrameWork(true, frames > 1 && ViewerRunsOn());
     }
     RunPendingJump();
+    FollowTheStretch();
     ViewerAfterFrame();
 }
 

@@ -7,13 +7,18 @@
 #include "scenes/menu_system.h"
 #include "world/play_state.h"
 #include "world/replay_file.h"
-#include "world/stage_jump.h"
 
 namespace {
 
 constexpr int kMostFrames = 1000000;  // a stage runs well under 20 minutes
 
-// Runs unseen frames while the stage goes on and `more` says so.
+StageMoments played;
+MomentWatch playedWatch;
+int stretches = 0;
+int followedFrame = -1, followedStage = -1;
+
+// Runs unseen frames while the stage goes on and `more` says so; the
+// stretch's moments follow them.
 template <typename More>
 void RunUnseenWhile(More more) {
     const int stage = stageIndex;
@@ -28,9 +33,12 @@ void RunUnseenWhile(More more) {
         // A dialog over a frozen game (the result) ends the stage's play.
         if (menuSystem.overlayState == kOverlayPause || menuSystem.overlayState == kOverlayFrozen) break;
         RunUnseenFrame(false);
+        playedWatch.AfterFrame();
     }
     HoldMusicSync(false);
     input.fastForwardHeld = fast;
+    followedFrame = frameCounter;
+    followedStage = stageIndex;
 }
 
 }  // namespace
@@ -44,8 +52,13 @@ void RunStageToItsEnd(MomentWatch& watch) {
 }
 
 void JumpTo(int frame, bool thenLive) {
-    // A live game plays back its own start and input.
-    if (!replayPlayback) BuildReplayHeader(replayBuffer);
+    // A live game plays back its own start and input; a main game's
+    // playback takes the stage's lives from the stage's record, which is
+    // filed only at the stage's end.
+    if (!replayPlayback) {
+        BuildReplayHeader(replayBuffer);
+        if (stageIndex >= 0 && stageIndex < kStageRecords) replayBuffer.stageRecords[stageIndex] = currentRecord;
+    }
     const int stage = stageIndex;
     // What a game start does before the world begins anew.
     StopAllMusic();
@@ -54,16 +67,23 @@ void JumpTo(int frame, bool thenLive) {
     ResetGameWorld();
     menuSystem.RequestPlaceholder();
     RestartPlayback(stage);
+    playedWatch.Begin(played);
     RunUnseenWhile([frame] { return frameCounter < frame; });
     if (thenLive && gameInProgress) PlayOnLive();
     PlaceMusicAfterJump();
 }
 
-void RunPendingJump() {
-    if (pendingJump.frame < 0) return;
-    const StageJump jump = pendingJump;
-    pendingJump = StageJump{};
+const StageMoments& PlayedMoments() { return played; }
+int StretchesBegun() { return stretches; }
+
+void FollowTheStretch() {
     if (!gameInProgress) return;
-    JumpTo(jump.frame, jump.thenLive);
-    if (jump.thenPause && gameInProgress) menuSystem.OpenPauseMenu();
+    // A start, a continue or a new stage begins at frame 0 again.
+    if (stageIndex != followedStage || frameCounter < followedFrame) {
+        ++stretches;
+        playedWatch.Begin(played);
+    }
+    playedWatch.AfterFrame();
+    followedFrame = frameCounter;
+    followedStage = stageIndex;
 }

@@ -10,5 +10,11 @@ void JumpTo(int frame, bool thenLive);
 // Unseen loop frames from now until the stage's end, a dialog that holds the
 // game, or the game's end; `watch` sees each of them.
 void RunStageToItsEnd(MomentWatch& watch);
-// The jump a dialog booked, if any; the main loop's last step before pacing.
-void RunPendingJump();
+
+// What the stretch in play has played up to now. A jump back forgets what
+// lies after it, as the stage plays again up to there.
+const StageMoments& PlayedMoments();
+// Counts the stretches begun (a start, a continue, a new stage), not jumps.
+int StretchesBegun();
+// After every loop frame: follows the stretch in play.
+void FollowTheStretch();

@@ -17,6 +17,7 @@
 #include "enemies/enemy_hooks.h"
 #include "enemies/scenery/camera3d.h"
 #include "game_main.h"
+#include "practice_jumps.h"
 #include "replay_viewer.h"
 #include "replay_argument.h"
 #include "scenes/boot_scenes.h"
@@ -107,6 +108,7 @@ bool StartPlatform() {
 void StartGameSystems(SystemData& settings) {
     InstallWorldHooks();
     InstallDialogLink();
+    InstallPracticeLink();
     InstallEnemyHooks();
     InstallBossHooks();
     menuSystem.systemData = &settings;

@@ -12,7 +12,6 @@
 #include "process_list.h"
 #include "input_streams.h"
 #include "replay_file.h"
-#include "stage_jump.h"
 #include "world_hooks.h"
 
 namespace {
@@ -56,7 +55,6 @@ void BeginStretch(int slowType) {
     if (slowType != kKeepSlowType) player.slowType = static_cast<std::uint8_t>(slowType);
     RegisterProcess(&player);
     frameCounter = 0;
-    lastHitFrame = -1;
     CallHook(worldHooks.resetStageState);
     DestroyCurrentEvent();
     CallHook(worldHooks.resetHud);
@@ -165,7 +163,6 @@ void StartGame(int mode, int stage, int replaySlot, bool retry) {
     }
     CallHook(worldHooks.clearInputStreams);
     takenOverStage = takenOverFrame = 0;
-    practiceMark = -1;
     BeginGame(mode, stage, replaySlot);
 }
 
@@ -204,7 +201,6 @@ void ContinueGame() {
     releaseGauge = 0;
     randomSeed = plat::Random(99999);
     FileAsTheLastContinue(continuesUsed);
-    practiceMark = -1;
     BeginStretch(kKeepSlowType);
 }
 
@@ -227,7 +223,6 @@ void NextStage() {
     clearBonusSeconds = bloomBonusSeconds = 0;
     releaseGauge = 0;
     noAttack = true;
-    practiceMark = -1;
     BeginStretch(kKeepSlowType);
 }
 

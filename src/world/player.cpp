@@ -13,7 +13,6 @@
 #include "object_helpers.h"
 #include "play_state.h"
 #include "pools.h"
-#include "stage_jump.h"
 #include "state_hash.h"
 #include "world_hooks.h"
 
@@ -204,7 +203,6 @@ void C_Player::HandleHit() {
     if (!invincible) {
         if (lives != kUnlimitedLives) --lives;
         ++currentRecord.hitsTaken;
-        lastHitFrame = frameCounter;
     }
     releaseRequested = 0;
     if (lives < 0) {

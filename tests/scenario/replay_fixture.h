@@ -18,6 +18,7 @@
 #include "app/platform/headless/sound_log.h"
 #include "app/platform/random.h"
 #include "scenes/boot_scenes.h"
+#include "scenes/game_start_scenes.h"
 #include "scenes/game_end_dialogs.h"
 #include "scenes/replay_scenes.h"
 #include "scenes/menu_fixture.h"
@@ -171,6 +172,27 @@ protected:
         for (int i = 0; i < 200 && !gameInProgress; ++i) Frames(1);
         ASSERT_TRUE(gameInProgress);
         ASSERT_FALSE(replayPlayback);
+    }
+    // Title → main menu → "■練習" with the game's difficulty and lives → start.
+    void StartPracticeFromTheMenus(const ScriptedGame& game) {
+        Press(key::kZ);
+        ASSERT_NE(Current<C_Menu>(), nullptr);
+        Frames(30);
+        Press(key::kUp);
+        Press(key::kZ);
+        ASSERT_NE(Current<C_Practice>(), nullptr);
+        for (int d = startChoices.practiceDifficulty; d != game.difficulty; d += d < game.difficulty ? 1 : -1)
+            Press(d < game.difficulty ? key::kRight : key::kLeft);
+        Press(key::kDown);
+        for (int l = startChoices.practiceLives; l != game.lives; l += l < game.lives ? 1 : -1)
+            Press(l < game.lives ? key::kRight : key::kLeft);
+        PressEach({key::kDown, key::kDown});
+        if (game.seed >= 0) plat::SeedRandom(static_cast<std::uint32_t>(game.seed));
+        Press(key::kZ);
+        ASSERT_EQ(pendingTransition.code, kTransitionStartMain + 1);
+        for (int i = 0; i < 200 && !gameInProgress; ++i) Frames(1);
+        ASSERT_TRUE(gameInProgress);
+        ASSERT_EQ(playMode, 1);
     }
     // Pause over the frozen game, press the switch key during it and keep it
     // held into the resumed game, then resume with the pause key.

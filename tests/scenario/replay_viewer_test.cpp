@@ -2,13 +2,17 @@
 // take-over lands on exactly the state of the uninterrupted playback.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
+#include <map>
+#include <random>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
 #include "app/platform/headless/sound_log.h"
 #include "scenario/replay_fixture.h"
+#include "scenes/pause_dialogs.h"
 #include "shell/stage_jumps.h"
 #include "shell/viewer_state.h"
 
@@ -212,6 +216,145 @@ TEST_F(ReplayViewer, ATakeOverPlaysAsTheSplicedInputDigestByDigest) {
               1)
         << out;
     EXPECT_NE(out.find("ends before frame 900000"), std::string::npos) << out;
+}
+
+// The pause menu's rows, counted from "復帰".
+constexpr int kRowRetry = 1, kRowBack = 3, kRowSetMark = 4, kRowToMark = 5;
+constexpr int kEnter = 28;
+
+class PracticeJumps : public ReplayViewer {
+protected:
+    // Pauses, and decides on `row` of the pause menu once it takes input.
+    void PauseOn(int row) {
+        ASSERT_EQ(menuSystem.overlayState, kOverlayNone);
+        Press(key::kEsc);
+        WaitFor<C_PauseMenu>(5);
+        ChooseRow(row);
+    }
+    void ChooseRow(int row) {
+        Frames(20);
+        for (int r = 0; r < row; ++r) Press(key::kDown);
+        Press(key::kZ);
+    }
+    // The pause menu that waits after a jump, left with the pause key.
+    void ResumeAfterTheJump() {
+        ASSERT_EQ(menuSystem.overlayState, kOverlayPause);
+        Frames(20);
+        Press(key::kEsc);
+        for (int i = 0; i < 60 && menuSystem.overlayState != kOverlayNone; ++i) Frames(1);
+        ASSERT_EQ(menuSystem.overlayState, kOverlayNone);
+    }
+    // Live play with the script's keys, the state logged at every frame.
+    void Play(const ScriptedGame& game, int frames, std::map<int, std::uint64_t>& log) {
+        for (int i = 0; i < frames && gameInProgress && menuSystem.overlayState == kOverlayNone; ++i) {
+            KeysForFrame(game);
+            Frames(1);
+            log[frameCounter] = GameStateDigest();
+        }
+        plat::headless::ReleaseAllInput();
+    }
+    void ExpectLoggedStateAt(const std::map<int, std::uint64_t>& log, int frame) {
+        ASSERT_EQ(frameCounter, frame);
+        ASSERT_EQ(log.count(frame), 1u);
+        EXPECT_EQ(GameStateDigest(), log.at(frame)) << "at frame " << frame;
+    }
+    // To the end of the game and through the dialogs into `slot`; then a
+    // fresh tool verifies it.
+    Outcome SaveAndVerify(const ScriptedGame& game, int slot) {
+        std::map<int, std::uint64_t> rest;
+        for (int i = 0; i < 40000 && gameInProgress; ++i) {
+            if (menuSystem.overlayState == kOverlayNone) KeysForFrame(game);
+            Frames(1);
+        }
+        plat::headless::ReleaseAllInput();
+        const std::int64_t total = TotalScore();
+        SaveThroughTheDialogs(slot);
+        Outcome fresh = RunVerify(ReplaySlotPath(slot), 40000);
+        EXPECT_EQ(fresh.totalLine,
+                  "total " + std::to_string(total) + " (the file says " + std::to_string(total) + ")");
+        return fresh;
+    }
+};
+
+TEST_F(PracticeJumps, BackFiveSecondsAndToTheMarkPlayOnFromTheStateThatWasThere) {
+    ASSERT_FALSE(HasFatalFailure());
+    std::mt19937 random(37);
+    ScriptedGame game = RandomGame(random, 0);
+    game.difficulty = 1;
+    game.lives = 2;
+    ToTitle();
+    StartPracticeFromTheMenus(game);
+    ASSERT_FALSE(HasFatalFailure());
+    std::map<int, std::uint64_t> log;
+    Play(game, 1500, log);
+    // Five seconds of play back, wherever the stage's clock skipped ahead.
+    const int back = FrameAfterPlaying(PlayedMoments(), frameCounter, -300);
+    PauseOn(kRowBack);
+    Frames(1);
+    ExpectLoggedStateAt(log, back);
+    ResumeAfterTheJump();
+    ASSERT_FALSE(HasFatalFailure());
+    Play(game, 100, log);
+    const int marked = frameCounter;
+    PauseOn(kRowSetMark);
+    for (int i = 0; i < 60 && menuSystem.overlayState != kOverlayNone; ++i) Frames(1);
+    const ScriptedGame other = RandomGame(random, 1);
+    std::map<int, std::uint64_t> elsewhere;
+    Play(other, 400, elsewhere);
+    PauseOn(kRowToMark);
+    Frames(1);
+    ExpectLoggedStateAt(log, marked);
+    ResumeAfterTheJump();
+    ASSERT_FALSE(HasFatalFailure());
+    // The game as finally played is what the replay holds.
+    const Outcome fresh = SaveAndVerify(game, 6);
+    EXPECT_EQ(fresh.status, 0) << fresh.output;
+}
+
+// As a player goes: watch a replay, go back in it, take it over, get hit,
+// retry from five seconds before the hit, and save the game.
+TEST_F(PracticeJumps, WatchSeekTakeOverGetHitRetryBeforeItSaveAndVerify) {
+    ASSERT_FALSE(HasFatalFailure());
+    const SystemData before = *systemData;
+    StartWatching();
+    ASSERT_FALSE(HasFatalFailure());
+    Frames(2600);
+    Tap(kPageUp);
+    Tap(kEnter);
+    const int takeOver = frameCounter;  // the game waits in the pause menu
+    EXPECT_FALSE(replayPlayback);
+    EXPECT_EQ(menuSystem.overlayState, kOverlayPause);
+    EXPECT_EQ(takenOverStage, 1);
+    EXPECT_EQ(takenOverFrame, takeOver);
+    ResumeAfterTheJump();
+    ASSERT_FALSE(HasFatalFailure());
+    // Standing still in the first waves: a hit before long. Up to the
+    // take-over, the states are the replay's.
+    std::map<int, std::uint64_t> log = normal_.digestAt;
+    const ScriptedGame idle{"idle", 0, 9, {{0, {}}}, -1, 0};
+    const int hits = currentRecord.hitsTaken;
+    for (int i = 0; i < 3000 && currentRecord.hitsTaken == hits; ++i) Play(idle, 1, log);
+    ASSERT_GT(currentRecord.hitsTaken, hits);
+    const int beforeTheHit = FrameAfterPlaying(PlayedMoments(), frameCounter, -300);
+    Play(idle, 30, log);
+    PauseOn(kRowRetry);
+    WaitFor<C_PauseAsk>(5);
+    ChooseRow(2);
+    Frames(1);
+    ExpectLoggedStateAt(log, beforeTheHit);
+    ResumeAfterTheJump();
+    ASSERT_FALSE(HasFatalFailure());
+    const ScriptedGame dodging{"dodging", 0, 9, {{0, {key::kZ, key::kLeft}}, {40, {key::kZ, key::kRight}}}, -1, 0};
+    const Outcome fresh = SaveAndVerify(dodging, 7);
+    EXPECT_EQ(fresh.status, 0) << fresh.output;
+    ReplayHeader saved;
+    LoadReplayHeader(saved, 7);
+    EXPECT_EQ(saved.takenOverStage, 1);
+    EXPECT_EQ(saved.takenOverFrame, takeOver);
+    // Practice: no score, no play counted.
+    EXPECT_EQ(std::memcmp(systemData->scores, before.scores, sizeof before.scores), 0);
+    EXPECT_EQ(systemData->playCounts[0], before.playCounts[0]);
+    EXPECT_EQ(systemData->clearCounts[0], before.clearCounts[0]);
 }
 
 }  // namespace

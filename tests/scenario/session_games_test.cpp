@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "scenario/replay_fixture.h"
-#include "scenes/game_start_scenes.h"
 #include "scenes/pause_dialogs.h"
 
 namespace {
@@ -69,27 +68,6 @@ protected:
         for (int i = 0; i < 300 && !(gameInProgress && pendingTransition.code == 0); ++i) Frames(1);
         ASSERT_TRUE(gameInProgress);
         ASSERT_EQ(frameCounter, 0);
-    }
-    // Title → main menu → "■練習" with the game's difficulty and lives → start.
-    void StartPracticeFromTheMenus(const ScriptedGame& game) {
-        Press(key::kZ);
-        ASSERT_NE(Current<C_Menu>(), nullptr);
-        Frames(30);
-        Press(key::kUp);
-        Press(key::kZ);
-        ASSERT_NE(Current<C_Practice>(), nullptr);
-        for (int d = startChoices.practiceDifficulty; d != game.difficulty; d += d < game.difficulty ? 1 : -1)
-            Press(d < game.difficulty ? key::kRight : key::kLeft);
-        Press(key::kDown);
-        for (int l = startChoices.practiceLives; l != game.lives; l += l < game.lives ? 1 : -1)
-            Press(l < game.lives ? key::kRight : key::kLeft);
-        PressEach({key::kDown, key::kDown});
-        if (game.seed >= 0) plat::SeedRandom(static_cast<std::uint32_t>(game.seed));
-        Press(key::kZ);
-        ASSERT_EQ(pendingTransition.code, kTransitionStartMain + 1);
-        for (int i = 0; i < 200 && !gameInProgress; ++i) Frames(1);
-        ASSERT_TRUE(gameInProgress);
-        ASSERT_EQ(playMode, 1);
     }
     // From the game's pause menu, "再試行" and yes: the game starts again.
     void RetryFromThePause() {
