@@ -153,6 +153,9 @@ void C_ReplayCheck::Draw() {
     DrawLabelled(120, kTxReplayName, std::string(header_.name, strnlen(header_.name, sizeof header_.name)));
     DrawLabelled(150, kTxReplayDifficulty, DifficultyName(header_.difficulty));
     DrawLabelled(180, kTxReplayDate, FormatRecordDate(header_.date));
+    if (header_.takenOverStage != 0)
+        DrawLabelled(210, kTxReplayTakenOver,
+                     FormatText(Tx(kTxReplayTakenOverAt), header_.takenOverStage, header_.takenOverFrame));
     DrawLabelled(250, kTxReplayScore, FormatThousands(header_.totalScore));
     if (header_.playMode == kReleaseBattle) {
         const StageRecord& battle = header_.stageRecords[kReleaseBattleStage];
