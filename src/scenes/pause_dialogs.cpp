@@ -1,6 +1,11 @@
 #include "pause_dialogs.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "app/fonts.h"
 #include "app/game_texts.h"
+#include "app/platform/font.h"
 #include "app/sound.h"
 #include "app/transition.h"
 #include "dialog_slide.h"
@@ -76,10 +81,14 @@ void C_PauseMenu::Draw() {
         Tx(kTxAboutBack),    Tx(kTxAboutSetMark),
         Tx(JumpOpen(PracticeJump::toMark) ? kTxAboutToMark : kTxAboutNoMark)};
     const int shown = PracticeJumps() ? kPracticeRows : kRows;
+    // The practice rows' names may be longer: their explanations follow the longest.
+    int practiceColumn = 150;
+    for (int r = kRows; r < shown; ++r)
+        practiceColumn = std::max(practiceColumn, 80 + plat::GetTextWidth(rows[r], static_cast<int>(std::strlen(rows[r])),
+                                                                        fonts[kFont26].handle));
     for (int r = 0; r < shown; ++r) {
         DrawMenuText(x + 50, 230 + 50 * r, rows[r], kFont26);
-        // The practice rows' names are longer.
-        DrawMenuText(x + (r < kRows ? 150 : 330), 238 + 50 * r, explanations[r], kFont18);
+        DrawMenuText(x + (r < kRows ? 150 : practiceColumn), 238 + 50 * r, explanations[r], kFont18);
     }
     DrawDialogCursor(slide, cursor, 190, 610, 229, 259);
 }
