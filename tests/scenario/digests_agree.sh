@@ -6,7 +6,8 @@
 #
 #   digests_agree.sh WORK_DIR DATA_DIR REFERENCE_TOOL -- CANDIDATE_COMMAND...
 #
-# A fixture's options come from its "# record:" line.
+# A fixture's options come from its "# record:" line; one that takes over
+# another fixture's replay names it "--from @name", and sorts after it.
 set -euo pipefail
 
 if [ $# -lt 5 ] || [ "$4" != "--" ]; then
@@ -50,7 +51,12 @@ for script in "$scripts"/*.txt; do
     echo "digests_agree: $script has no '# record:' line" >&2
     exit 1
   fi
+  # "@name" stands for the replay recorded from name.txt (a take-over's --from).
+  options=${options//@/$work/}
   read -ra options <<<"$options"
+  for i in "${!options[@]}"; do
+    [ "${options[$i]}" != "--from" ] || options[$((i + 1))]+=.qkrn
+  done
   record "$name" "$script" "${options[@]}"
   replays+=("$name")
 done
