@@ -60,3 +60,21 @@ TEST_F(GameStart, MainGameReopensWithTheChoicesOfThisRunAndWritesThemOnStart) {
     EXPECT_EQ(systemData->startingLives, 3);
     EXPECT_EQ(pendingTransition.code, kTransitionStartMain);
 }
+
+// The English row labels are wider than the Japanese: the values move right
+// of them, the boxes with them, and the chapter's box holds its longer name.
+TEST_F(GameStart, EnglishPracticeValuesStandClearOfTheirLabels) {
+    systemData->language = 1;
+    Open(new C_Practice(&menuSystem));
+    PressEach({key::kDown, key::kRight});  // lives 3
+    const auto* label = FindText("Spare lives");
+    const auto* lives = FindText("０　１　２　３　４　５　６　７　８　∞");
+    const auto* chapter = FindText("Chapter 1");
+    ASSERT_TRUE(label && lives && chapter);
+    const int labelEnd = static_cast<int>(label->x) + 11 * 13;  // 13 px a letter at 26 px
+    EXPECT_GE(lives->x, labelEnd + 10);
+    EXPECT_EQ(chapter->x, lives->x);
+    const int x = static_cast<int>(lives->x);
+    EXPECT_TRUE(HasBox(x - 5 + 52 * 3, 198, x + 31 + 52 * 3, 231));
+    EXPECT_TRUE(HasBox(x - 5, 248, x + 9 * 13 + 4, 281));
+}

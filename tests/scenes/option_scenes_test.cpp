@@ -173,9 +173,9 @@ TEST_F(OptionScenes, TheLanguageRowSwitchesAtOnceWrapsAndIsSaved) {
         const char* heading;
         const char* row;
     };
-    const Case cases[] = {{key::kRight, 1, "■Options", "Language"},
+    const Case cases[] = {{key::kRight, 1, "Options", "Language"},
                           {key::kRight, 0, "■構成", "言語"},
-                          {key::kLeft, 1, "■Options", "Language"}};
+                          {key::kLeft, 1, "Options", "Language"}};
     Open(new C_Option(&menuSystem));
     for (int i = 0; i < 6; ++i) Press(key::kDown);
     EXPECT_TRUE(Shows("日本語　　English"));
@@ -193,7 +193,7 @@ TEST_F(OptionScenes, TheLanguageRowSwitchesAtOnceWrapsAndIsSaved) {
     Press(key::kX);
     ASSERT_NE(Current<C_Menu>(), nullptr);
     Frames(1);
-    EXPECT_TRUE(Shows("■Practice"));  // the menu speaks it too
+    EXPECT_TRUE(Shows("Practice"));  // the menu speaks it too
     SystemData saved;
     ASSERT_TRUE(LoadSystemData(saved));
     EXPECT_EQ(saved.language, 1);

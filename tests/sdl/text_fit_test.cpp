@@ -33,7 +33,7 @@ const std::map<TextId, std::vector<std::string>>& WidestValues() {
         {kTxRank, {"10"}},
         {kTxPercent, {"9,999"}},
         {kTxRecordDate, {"2088", "12", "28", "20", "58"}},
-        {kTxAchievementLine, {"Twilight", "Conquered the chapter 1 boss's bloom declarations."}},
+        {kTxAchievementLine, {"Twilight", "Conquer the Bloom card of chapter 1's boss."}},
         {kTxBinding, {"⑳", "R Shift"}},
         {kTxReplayName, {"ＷＷＷＷＷＷＷＷＷＷ"}},
         {kTxReplayDifficulty, {"Release - Lunatic"}},
@@ -114,7 +114,13 @@ TEST_F(TextFit, EveryTextFitsItsPlaceInBothLanguages) {
             if (values != WidestValues().end()) shown = Expand(shown, values->second);
             // A tab parts a label from its value, each in a column of its own.
             std::replace(shown.begin(), shown.end(), '\t', ' ');
-            const int width = Width(text::ToCp932(shown), place.font);
+            // A line break puts the rest on a line of its own.
+            int width = 0;
+            for (size_t start = 0; start <= shown.size();) {
+                const size_t end = std::min(shown.find('\n', start), shown.size());
+                width = std::max(width, Width(text::ToCp932(shown.substr(start, end - start)), place.font));
+                start = end + 1;
+            }
             EXPECT_LE(width, place.box) << "id " << id << " \"" << shown << "\" at " << fonts[place.font].size << " px";
             EXPECT_GT(width, 0) << "id " << id;
             if (language == Language::kEnglish) widestEnglish = std::max(widestEnglish, width);

@@ -356,6 +356,22 @@ TEST_F(HudTest, ResultsTableListsPlayedAndUnplayedChapters) {
     EXPECT_FALSE(Drew("累計"));
 }
 
+// "Spring rate" is wider than its column: its two words stand above and
+// below the row of titles, the one-word titles on it.
+TEST_F(HudTest, ResultsTableBreaksAnEnglishTitleTooWideForItsColumn) {
+    settings_.language = 1;
+    DrawResultsTable();
+    const DrawCall* spring = TextCall("Spring");
+    const DrawCall* rate = TextCall("rate");
+    const DrawCall* absorbed = TextCall("Absorbed");
+    ASSERT_TRUE(spring && rate && absorbed);
+    EXPECT_EQ(spring->x, 380);
+    EXPECT_EQ(rate->x, 380);
+    EXPECT_EQ(spring->y, absorbed->y - 10);
+    EXPECT_EQ(rate->y, absorbed->y + 10);
+    EXPECT_EQ(absorbed->y, 190);
+}
+
 TEST_F(HudTest, ResultsTableOfAReleaseBattleShowsTimeAndCount) {
     playMode = 3;
     replayPlayback = true;
