@@ -10,5 +10,6 @@ struct FontEntry {
 
 extern FontEntry fonts[kFontCount];
 
-// (Re)creates the four handles from the game's font file.
+// (Re)creates the four handles from the game's font file, as the game's
+// language wants them drawn.
 void LoadFonts();

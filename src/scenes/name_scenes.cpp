@@ -52,9 +52,15 @@ void C_NameAsk::Update() {
 
 void C_NameAsk::Draw() {
     const int c = 850 - static_cast<int>(800 * EaseOut5(std::min(counter, 60) / 60.0));
-    DrawMenuText(c + 230, 230, Tx(kTxNameAsk0), kFont26);
-    DrawMenuText(c + 170, 280, Tx(kTxNameAsk1), kFont26);
-    DrawMenuText(c + 100, 330, Tx(kTxNameAsk2), kFont26);
+    // The Japanese lines are staggered to centre their own lengths; English
+    // lines are centred as they come.
+    static constexpr TextId kLines[3] = {kTxNameAsk0, kTxNameAsk1, kTxNameAsk2};
+    static constexpr int kJapaneseX[3] = {230, 170, 100};
+    for (int i = 0; i < 3; ++i) {
+        const char* line = Tx(kLines[i]);
+        const int x = InEnglish() ? 350 - MenuTextWidth(line, kFont26) / 2 : kJapaneseX[i];
+        DrawMenuText(c + x, 230 + 50 * i, line, kFont26);
+    }
 }
 
 // In English the grid opens on its page of Latin letters and digits.

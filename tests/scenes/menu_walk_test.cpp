@@ -159,3 +159,32 @@ TEST_F(MenuWalk, BackPressedWithDecideReturnsToTheTitle) {
     EXPECT_NE(Current<C_Title>(), nullptr);
     EXPECT_EQ(lastMenuItem, 0);
 }
+
+TEST_F(MenuWalk, TheNameQuestionKeepsItsJapaneseStaggerAndCentresEnglish) {
+    struct Case {
+        std::uint8_t language;
+        const char* lines[3];
+    };
+    const Case cases[] = {
+        {0, {"本作品を始める前に、", "あなたの名前を教えてください。", "リプレイ・ランキング登録時に使用します。"}},
+        {1, {"Before you begin,", "please tell us your name.", "It goes on your replays and rankings."}},
+    };
+    Open(new C_NameAsk(&menuSystem));
+    Frames(60);  // slid in
+    for (const Case& c : cases) {
+        systemData->language = c.language;
+        Frames(1);
+        static constexpr int kJapaneseX[3] = {280, 220, 150};
+        for (int i = 0; i < 3; ++i) {
+            const auto* line = FindText(c.lines[i]);
+            ASSERT_NE(line, nullptr) << c.lines[i];
+            EXPECT_EQ(line->y, 230 + 50 * i);
+            if (c.language == 0) {
+                EXPECT_EQ(line->x, kJapaneseX[i]) << c.lines[i];
+            } else {
+                const int width = static_cast<int>(std::string(c.lines[i]).size()) * 13;
+                EXPECT_NEAR(line->x + width / 2.0, 400, 1) << c.lines[i];
+            }
+        }
+    }
+}

@@ -226,6 +226,27 @@ TEST_F(HudTest, CountersSumTheStagesAndShowUnlimitedLives) {
     EXPECT_EQ(lifeText->y, 520);
 }
 
+// The face gives every Latin letter the same width, so values after labels
+// padded to one length stand in one column, as the Japanese ones do.
+TEST_F(HudTest, EnglishCountersStartTheirValuesInOneColumn) {
+    settings_.language = 1;
+    ShowOnly(kHudCounters);
+    currentRecord.absorbed = 1200;
+    for (int lives : {3, 99}) {
+        ::lives = lives;
+        plat::headless::ClearDrawLog();
+        DrawHud();
+        int counters = 0;
+        for (const DrawCall& call : DrawLog()) {
+            if (call.op != "text") continue;
+            ++counters;
+            EXPECT_EQ(call.text.find_first_of("0123456789\u221e"), 13u) << call.text;
+        }
+        EXPECT_EQ(counters, 6);
+    }
+    EXPECT_TRUE(Drew("Spare lives: \u221e"));
+}
+
 TEST_F(HudTest, TopLineRightAlignsTheScoresAndPrefersTheHigherOne) {
     ShowOnly(kHudTopLine);
     currentRecord.score = 12345;

@@ -107,7 +107,7 @@ bool AddFontFile(const char* path) {
 }
 
 // `thickness` is not used: the weight comes from the face itself.
-int CreateFont(const char*, int size, int, bool antialiased) {
+int CreateFont(const char*, int size, int, bool antialiased, Hinting hinting) {
     if (size <= 0) {
         Log("font size %d is invalid: %d is used", size, kDefaultSize);
         size = kDefaultSize;
@@ -115,6 +115,7 @@ int CreateFont(const char*, int size, int, bool antialiased) {
     auto font = std::make_unique<sdl::Font>();
     font->antialiased = antialiased;
     font->ttf = OpenFace(size);
+    if (font->ttf && hinting == Hinting::kLight) TTF_SetFontHinting(font->ttf, TTF_HINTING_LIGHT);
     static bool warned = false;
     if (!font->ttf && !std::exchange(warned, true))
         Log("no font face can be opened: texts are not drawn");
