@@ -1,6 +1,6 @@
 #pragma once
 // The line at the bottom of a menu that names the keys of its actions, e.g.
-// "←→↑↓：項目選択　①・Z：決定　②・X：戻る" with the current assignment.
+// "←→↑↓：項目選択　A・Z：決定　B・X：戻る" with the current assignment.
 #include <string>
 
 // Either label may be null: its part is left out. All texts are CP932.

@@ -87,8 +87,8 @@ std::vector<Span> WordSpans(int x, const char* row, FontIndex font) {
     return spans;
 }
 
-// The pictures with text are the language's own, and so is the drawing of
-// the small font, so they load again.
+// The pictures with text are the language's own, and so is the fonts'
+// drawing, so they load again.
 void ChangeLanguage() {
     int language = systemData->language == 1 ? 1 : 0;
     if (!StepSetting(0, kLanguageCount - 1, language)) return;

@@ -109,7 +109,7 @@ TEST_F(OptionScenes, KeyRowsTakeAnyKeyAtOnceAndSwapWithinTheirGroup) {
     Press(key::kLShift);  // row 0, forward shot, takes slow's key
     EXPECT_EQ(input.config.key[4], key::kLShift);
     EXPECT_EQ(input.config.key[8], key::kZ);
-    EXPECT_TRUE(Shows("Pad : ① ・ KeyBoard : L Shift"));
+    EXPECT_TRUE(Shows("Pad : A ・ KeyBoard : L Shift"));
     Press(key::kZ);  // decide is just another key here
     EXPECT_EQ(input.config.key[4], key::kZ);
     EXPECT_EQ(input.config.key[8], key::kLShift);
@@ -123,7 +123,7 @@ TEST_F(OptionScenes, KeyRowsTakeAnyKeyAtOnceAndSwapWithinTheirGroup) {
     EXPECT_EQ(input.config.slowType, 1);
     EXPECT_TRUE(Shows("押すたびに低速⇔高速を切替える"));
     Press(key::kDown);
-    EXPECT_TRUE(Shows("↑↓：選択　①・Enter：初期化"));
+    EXPECT_TRUE(Shows("↑↓：選択　A・Enter：初期化"));
     Press(key::kZ);  // not decide any more
     EXPECT_EQ(input.config.slowType, 1);
     Press(key::kEnter);

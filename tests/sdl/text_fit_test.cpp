@@ -34,7 +34,7 @@ const std::map<TextId, std::vector<std::string>>& WidestValues() {
         {kTxPercent, {"9,999"}},
         {kTxRecordDate, {"2088", "12", "28", "20", "58"}},
         {kTxAchievementLine, {"Twilight", "Conquer the Bloom card of chapter 1's boss."}},
-        {kTxBinding, {"⑳", "R Shift"}},
+        {kTxBinding, {"Start", "Num Enter"}},
         {kTxReplayName, {"ＷＷＷＷＷＷＷＷＷＷ"}},
         {kTxReplayDifficulty, {"Release - Lunatic"}},
         {kTxReplayDate, {"2088-12-28  20:58"}},
