@@ -10,6 +10,5 @@ struct FontEntry {
 
 extern FontEntry fonts[kFontCount];
 
-// (Re)creates the four handles from the game's font file, as the game's
-// language wants them drawn.
+// (Re)creates the four handles from the game's font file.
 void LoadFonts();

@@ -87,14 +87,12 @@ std::vector<Span> WordSpans(int x, const char* row, FontIndex font) {
     return spans;
 }
 
-// The pictures with text are the language's own, and so is the fonts'
-// drawing, so they load again.
+// The pictures with text are the language's own, so they load again.
 void ChangeLanguage() {
     int language = systemData->language == 1 ? 1 : 0;
     if (!StepSetting(0, kLanguageCount - 1, language)) return;
     systemData->language = static_cast<std::uint8_t>(language);
     LoadSystemImages();
-    LoadFonts();
 }
 
 // Actions 4..11 are assigned on rows 0..7.

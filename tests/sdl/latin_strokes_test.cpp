@@ -1,7 +1,8 @@
-// The game's fonts as English draws them, on SDL's software renderer. The
-// face's own hints drop the bars of small Latin capitals at the cap line and
-// the baseline (a 12-pixel D loses its top and shows a bare stem, an
-// 18-pixel B opens at the bottom); the English fonts must keep them.
+// The game's fonts on SDL's software renderer. The face's own hints drop the
+// bars of small Latin capitals at the cap line and the baseline (a 12-pixel
+// D loses its top and shows a bare stem, an 18-pixel B opens at the bottom);
+// the game's fonts must keep them, for the English texts and for the button
+// names both languages show.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -16,7 +17,6 @@
 #include "app/platform/draw.h"
 #include "app/platform/font.h"
 #include "app/platform/sdl/sdl_backend.h"
-#include "app/system_data.h"
 #include "common/temp_folder.h"
 
 namespace {
@@ -32,12 +32,8 @@ protected:
         ASSERT_NE(screen_, nullptr);
         plat::sdl::State().renderer = SDL_CreateSoftwareRenderer(screen_);
         ASSERT_NE(plat::sdl::State().renderer, nullptr);
-        FillDefaultSystemData(settings_);
-        before_ = systemData;
-        systemData = &settings_;
     }
     void TearDown() override {
-        systemData = before_;
         for (FontEntry& font : fonts) {
             plat::DeleteFont(font.handle);
             font.handle = -1;
@@ -76,13 +72,10 @@ protected:
     }
 
     SDL_Surface* screen_ = nullptr;
-    SystemData settings_{};
-    SystemData* before_ = nullptr;
     TempFolder folder_{"latin-strokes", true};
 };
 
-TEST_F(LatinStrokes, EnglishCapitalsKeepTheirBarsAtEverySize) {
-    settings_.language = 1;
+TEST_F(LatinStrokes, CapitalsKeepTheirBarsAtEverySize) {
     LoadFonts();
     for (int font = 0; font < kFontCount; ++font) {
         // At 12 pixels a letter is six wide, and a kept bar two strong pixels

@@ -4,12 +4,8 @@
 
 namespace plat {
 
-// How outlines are fitted to the pixels: by the face's own hints, or lightly
-// (vertically only), which keeps every stroke of small Latin letters.
-enum class Hinting { kFace, kLight };
-
 // Falls back to the platform's default face when `face` is not available.
-int CreateFont(const char* face, int size, int thickness, bool antialiased, Hinting hinting = Hinting::kFace);
+int CreateFont(const char* face, int size, int thickness, bool antialiased);
 // A font file the game ships (installed for this process only).
 bool AddFontFile(const char* path);
 void DeleteFont(int handle);

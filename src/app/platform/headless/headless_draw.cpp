@@ -197,7 +197,7 @@ void DrawRotatedXY(double x, double y, double cx, double cy, double scaleX, doub
 }
 
 // Fonts: a font handle is a picture entry whose width is the size.
-int CreateFont(const char*, int size, int, bool, Hinting) {
+int CreateFont(const char*, int size, int, bool) {
     headless::Picture font;
     font.width = size;
     font.height = size;
