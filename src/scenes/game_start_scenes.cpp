@@ -7,6 +7,7 @@
 #include "app/system_data.h"
 #include "app/text_format.h"
 #include "help_line.h"
+#include "how_to_play.h"
 #include "main_menu.h"
 #include "menu_draw.h"
 #include "menu_input.h"
@@ -55,7 +56,7 @@ void C_Game::Update() {
     if (Pressed(Action::decide)) {
         systemData->difficulty = startChoices.gameDifficulty;
         systemData->startingLives = startChoices.gameLives;
-        changer->RequestGameStart(0, 0, -1);
+        StartGameAfterTheRules(changer, 0, 0);
     } else if (Pressed(Action::back)) {
         ReturnToMenu(changer, 1.5);
     }
@@ -104,7 +105,7 @@ void C_Practice::Update() {
             systemData->startingLives =
                 startChoices.practiceLives == 9 ? kUnlimitedLives : startChoices.practiceLives;
             systemData->practiceChapter = startChoices.practiceChapter;
-            changer->RequestGameStart(1, startChoices.practiceChapter, -1);
+            StartGameAfterTheRules(changer, 1, startChoices.practiceChapter);
             started = true;
             break;
     }

@@ -5,25 +5,20 @@
 #include "app/input.h"
 #include "app/platform/font.h"
 
-namespace {
-
-void AppendAction(std::string& line, Action action, const char* label) {
-    if (!label) return;
+std::string HelpPart(Action action, const char* label) {
     const int index = static_cast<int>(action);
-    line += Tx(kTxHelpGap);
-    line += ButtonName(input.config.button[index] - 3);
-    line += Tx(kTxHelpOr);
-    line += KeyName(input.config.key[index]);
-    line += Tx(kTxHelpColon);
-    line += label;
+    std::string part = Tx(kTxHelpGap);
+    part += ButtonName(input.config.button[index] - 3);
+    part += Tx(kTxHelpOr);
+    part += KeyName(input.config.key[index]);
+    part += Tx(kTxHelpColon);
+    return part + label;
 }
-
-}  // namespace
 
 std::string BuildHelpLine(const char* base, const char* decideLabel, const char* backLabel) {
     std::string line = base ? base : "";
-    AppendAction(line, Action::decide, decideLabel);
-    AppendAction(line, Action::back, backLabel);
+    if (decideLabel) line += HelpPart(Action::decide, decideLabel);
+    if (backLabel) line += HelpPart(Action::back, backLabel);
     return line;
 }
 

@@ -136,7 +136,7 @@ TEST_F(TextFit, HelpLinesStayOnTheScreen) {
     };
     constexpr TextId none = kTextCount;
     const Line lines[] = {
-        {kTxMenuHelp, kTxDecide, kTxBack},          {kTxGameHelp, kTxStart, kTxBack},
+        {kTxGameHelp, kTxStart, kTxBack},           {none, kTxStart, kTxBack},
         {kTxHelpItem, kTxStart, kTxBack},           {kTxRecordsHelp, none, kTxBack},
         {kTxAchievementsHelp, none, kTxBack},       {kTxOptionsHelpChange, none, kTxBack},
         {kTxHelpItem, kTxOptionsEnter, kTxBack},    {kTxAssignHelp, none, none},
@@ -150,9 +150,13 @@ TEST_F(TextFit, HelpLinesStayOnTheScreen) {
     systemData = &settings;
     for (std::uint8_t language : {0, 1}) {
         settings.language = language;
-        for (const Line& l : lines) {
-            auto label = [](TextId t) { return t == kTextCount ? nullptr : Tx(t); };
-            const std::string line = BuildHelpLine(label(l.base), label(l.decide), label(l.back));
+        auto label = [](TextId t) { return t == kTextCount ? nullptr : Tx(t); };
+        std::vector<std::string> built;
+        for (const Line& l : lines) built.push_back(BuildHelpLine(label(l.base), label(l.decide), label(l.back)));
+        // The main menu's also names the rules page's key.
+        const std::string menu = Tx(kTxMenuHelp) + HelpPart(Action::switchAttribute, Tx(kTxMenuHowToPlay));
+        built.push_back(BuildHelpLine(menu.c_str(), Tx(kTxDecide), Tx(kTxBack)));
+        for (const std::string& line : built) {
             const int left = HelpLineLeft(line);
             EXPECT_GE(left, 0) << text::ToUtf8(line);
             EXPECT_LE(left + Width(line, kFont18), 800) << text::ToUtf8(line);
