@@ -5,14 +5,13 @@
 #include "app/input.h"
 #include "app/platform/font.h"
 
-std::string HelpPart(Action action, const char* label) {
+std::string BindingName(Action action) {
     const int index = static_cast<int>(action);
-    std::string part = Tx(kTxHelpGap);
-    part += ButtonName(input.config.button[index] - 3);
-    part += Tx(kTxHelpOr);
-    part += KeyName(input.config.key[index]);
-    part += Tx(kTxHelpColon);
-    return part + label;
+    return std::string(ButtonName(input.config.button[index] - 3)) + Tx(kTxHelpOr) + KeyName(input.config.key[index]);
+}
+
+std::string HelpPart(Action action, const char* label) {
+    return Tx(kTxHelpGap) + BindingName(action) + Tx(kTxHelpColon) + label;
 }
 
 std::string BuildHelpLine(const char* base, const char* decideLabel, const char* backLabel) {

@@ -7,6 +7,8 @@
 
 // Either label may be null: its part is left out. All texts are CP932.
 std::string BuildHelpLine(const char* base, const char* decideLabel, const char* backLabel);
+// "RB・C": the pad button and the key `action` is assigned to.
+std::string BindingName(Action action);
 // The part "　RB・C：遊び方" naming `action`'s button and key, to add to a base.
 std::string HelpPart(Action action, const char* label);
 // Where a built line starts so that it ends at the screen's right edge.

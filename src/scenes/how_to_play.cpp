@@ -3,8 +3,6 @@
 #include <string>
 
 #include "app/game_texts.h"
-#include "app/input.h"
-#include "app/language.h"
 #include "app/platform/image.h"
 #include "app/system_data.h"
 #include "game_start_scenes.h"
@@ -15,20 +13,15 @@
 
 namespace {
 
-// The keys and button of an action as the help lines name them.
-std::string Binding(Action action) {
-    const int a = static_cast<int>(action);
-    return std::string(ButtonName(input.config.button[a] - 3)) + Tx(kTxHelpOr) + KeyName(input.config.key[a]);
-}
-
 struct Control {
     TextId label;
-    Action action;  // the four directions: the arrows
+    Action action;
 };
 
+// Moving first, on the arrows and the d-pad, then the assigned actions in
+// two columns, each with its button and key as the help lines name them.
 void DrawControls() {
-    static constexpr Control kControls[7] = {
-        {kTxHowMove, Action::up},
+    static constexpr Control kControls[6] = {
         {kTxActionSlow, Action::slow},
         {kTxActionShotForward, Action::shotForward},
         {kTxActionShotBackward, Action::shotBackward},
@@ -36,13 +29,13 @@ void DrawControls() {
         {kTxActionRelease, Action::release},
         {kTxActionPause, Action::pause},
     };
-    for (int i = 0; i < 7; ++i) {
+    auto row = [](int i, const char* label, const std::string& keys) {
         const int x = i < 4 ? 60 : 420, y = 100 + 25 * (i % 4);
-        const Control& c = kControls[i];
-        DrawMenuText(x, y, Tx(c.label), kFont18);
-        const std::string keys = c.action == Action::up ? Tx(kTxHowMoveKeys) : Binding(c.action);
+        DrawMenuText(x, y, label, kFont18);
         DrawMenuText(x + 170, y, keys.c_str(), kFont18);
-    }
+    };
+    row(0, Tx(kTxHowMove), Tx(kTxHowMoveKeys));
+    for (int i = 0; i < 6; ++i) row(i + 1, Tx(kControls[i].label), BindingName(kControls[i].action));
 }
 
 }  // namespace
@@ -68,7 +61,6 @@ C_HowToPlay::~C_HowToPlay() {
 }
 
 void C_HowToPlay::Update() {
-    ++counter;
     const bool decide = Pressed(Action::decide), back = Pressed(Action::back);
     if (!decide && !back) return;
     if (beforeGame_ && decide) {
