@@ -126,6 +126,6 @@ extern Input input;
 bool MoveCursor(int min, int upCounter, int max, int downCounter, int& cursor, int step);
 
 // CP932 names for the key assignment scene; "?" for what has no name.
-// `code` is the button bit minus 3, so the first button is "①".
+// `code` is the button bit minus 3, so the first button (bit 4) is "A".
 const char* ButtonName(int code);
 const char* KeyName(int scanCode);

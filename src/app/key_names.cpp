@@ -35,9 +35,12 @@ constexpr std::pair<int, const char*> kKeyNames[] = {
     {207, "End"},    {208, "Down"},     {209, "PgDw"},   {210, "Insert"},  {211, "Del"},
 };
 
+// A game controller's buttons by the names printed on it (SDL's names for
+// bits 4..15 of the pad state); a bit beyond, which only an old key file can
+// hold, keeps its number.
 constexpr const char* kButtonNames[] = {
-    "①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩",
-    "⑪", "⑫", "⑬", "⑭", "⑮", "⑯", "⑰", "⑱", "⑲", "⑳",
+    "A", "B", "X", "Y", "LB", "RB", "Back", "LT", "Start", "RT",
+    "LS", "RS", "⑬", "⑭", "⑮", "⑯", "⑰", "⑱", "⑲", "⑳",
 };
 
 }  // namespace

@@ -44,8 +44,8 @@ struct SystemData {
     std::int32_t clearCounts[kScoreTables];
     std::int32_t continueCounts[kScoreTables];
     std::uint8_t achievements[kAchievements];
-    std::uint8_t language;  // 0 Japanese, 1 English
-    std::uint8_t pad2;
+    std::uint8_t language;       // 0 Japanese, 1 English
+    std::uint8_t howToPlaySeen;  // nonzero once the rules page was shown before a first game
 };
 static_assert(sizeof(SystemData) == 6616);
 static_assert(offsetof(SystemData, name) == 4 && offsetof(SystemData, nameLength) == 25 &&
@@ -56,7 +56,7 @@ static_assert(offsetof(SystemData, name) == 4 && offsetof(SystemData, nameLength
               offsetof(SystemData, noAttackChapters) == 6456 && offsetof(SystemData, playTime) == 6460 &&
               offsetof(SystemData, playCounts) == 6464 && offsetof(SystemData, clearCounts) == 6504 &&
               offsetof(SystemData, continueCounts) == 6544 && offsetof(SystemData, achievements) == 6584 &&
-              offsetof(SystemData, language) == 6614);
+              offsetof(SystemData, language) == 6614 && offsetof(SystemData, howToPlaySeen) == 6615);
 
 // The record of this run, owned by the entry point.
 extern SystemData* systemData;

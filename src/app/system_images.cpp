@@ -51,13 +51,14 @@ constexpr SystemImageFile kFiles[] = {
 };
 
 // English twins of the rows whose pictures carry text; where the English
-// lies horizontally instead of down a column, the cut differs.
+// lies horizontally instead of down a column, or needs wider cells, the cut
+// differs.
 constexpr SystemImageFile kEnglishFiles[] = {
     {0, "data\\img\\en\\System\\Weakup.png", 1, 1, 1, 0, 0},
     {16, "data\\img\\en\\System\\ware.png", 3, 1, 3, 512, 32},
     {17, "data\\img\\en\\System\\kaika.png", 6, 1, 6, 64, 64},
     {18, "data\\img\\en\\System\\Syouzyo.png", 1, 1, 1, 0, 0},
-    {20, "data\\img\\en\\System\\Ch1Str1.png", 5, 1, 5, 32, 32},
+    {20, "data\\img\\en\\System\\Ch1Str1.png", 5, 1, 5, 128, 32},
     {21, "data\\img\\en\\System\\Ch1Str2.png", 2, 1, 2, 256, 32},
     {39, "data\\img\\en\\System\\Boss\\Nocra_Name.png", 1, 1, 1, 0, 0},
     {40, "data\\img\\en\\System\\Boss\\Nocra_Spell.png", 5, 1, 5, 400, 48},

@@ -61,14 +61,14 @@ const Page* Pages() {
     static const Page kPages[C_ExEnding::kPages] = {
         {{kTxExPage0Line0, kTxExPage0Line1, kTxExPage0Line2, kTxExPage0Line3, kTxExPage0Line4, kTextCount,
           kTxExPage0Line6, kTxExPage0Line7, kTxExPage0Line8},
-         9, {{32, 89, 124}, {46, 125, 161}}, 3},
+         9, {{32, 89, 124}, {46, 126, 160}}, 3},
         {{kTxExPage1Line0, kTxExPage1Line1, kTxExPage1Line2, kTxExPage1Line3, kTxExPage1Line4, kTxExPage1Line5,
           kTextCount, kTxExPage1Line7, kTxExPage1Line8, kTxExPage1Line9, kTextCount, kTxExPage1Line11,
           kTxExPage1Line12},
-         13, {{24, 61, 84, 126, 151}, {39, 81, 109, 158, 181}}, 5},
+         13, {{24, 61, 84, 126, 151}, {37, 77, 105, 151, 172}}, 5},
         {{kTxExPage2Line0, kTxExPage2Line1, kTxExPage2Line2, kTextCount, kTxExPage2Line4, kTxExPage2Line5,
           kTxExPage2Line6, kTextCount, kTxExPage2Line8},
-         9, {{45, 85, 101}, {52, 109, 127}}, 3},
+         9, {{45, 85, 101}, {53, 109, 127}}, 3},
         {{kTxExPage3Line0, kTxExPage3Line1, kTextCount, kTxExPage3Line3, kTxExPage3Line4},
          5, {{9, 19, 60}, {8, 13, 62}}, 3},
     };

@@ -32,7 +32,11 @@ void C_GameOver::Update() {
 void C_GameOver::Draw() {
     plat::SetBlendMode(plat::kBlendAlpha, 255);
     DrawWhiteBox(0, 300 - halfHeight_, 800, 300 + halfHeight_, true);
-    if (counter > 34) plat::DrawText(335, 281, Tx(kTxGameOver), plat::GetColor(0, 0, 0), fonts[kFont34].handle);
+    if (counter <= 34) return;
+    // The Japanese caption sits where it always has; English is centred.
+    const char* caption = Tx(kTxGameOver);
+    const int x = InEnglish() ? 400 - MenuTextWidth(caption, kFont34) / 2 : 335;
+    plat::DrawText(x, 281, caption, plat::GetColor(0, 0, 0), fonts[kFont34].handle);
 }
 
 C_Result::C_Result(ISceneChanger* changer, int next) : C_BaseScene(changer), next_(next) {}
@@ -107,9 +111,13 @@ void C_Continue::Draw() {
                                  Tx(kTxContinueEnd)};
     const char* const explanations[4] = {Tx(kTxAboutContinuePlay), Tx(kTxAboutContinueSave),
                                          Tx(kTxAboutContinueSaveEnd), Tx(kTxAboutContinueEnd)};
+    // The explanations start 130 past the labels, or further past a wider one.
+    int widest = 0;
+    for (const char* row : rows) widest = std::max(widest, MenuTextWidth(row, kFont26));
+    const int explanationX = x + 50 + std::max(130, widest + 26);
     for (int r = 0; r < 4; ++r) {
         DrawMenuText(x + 50, 230 + 50 * r, rows[r], kFont26);
-        DrawMenuText(x + 180, 238 + 50 * r, explanations[r], kFont18);
+        DrawMenuText(explanationX, 238 + 50 * r, explanations[r], kFont18);
     }
     DrawDialogCursor(slide, cursor, 0, 800, 229, 259);
 }

@@ -1,14 +1,13 @@
 #include "game_start_scenes.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "app/difficulty_names.h"
 #include "app/game_texts.h"
-#include "app/platform/font.h"
 #include "app/system_data.h"
 #include "app/text_format.h"
 #include "help_line.h"
+#include "how_to_play.h"
 #include "main_menu.h"
 #include "menu_draw.h"
 #include "menu_input.h"
@@ -31,9 +30,16 @@ void DrawDifficultyNames(const int (&xs)[3], int y, FontIndex font) {
 // How far the box around a difficulty name reaches past its x: `least`, or
 // further for a wider name.
 int NameBoxWidth(int difficulty, FontIndex font, int margin, int least) {
-    const char* name = DifficultyName(difficulty);
-    const int width = plat::GetTextWidth(name, static_cast<int>(std::strlen(name)), fonts[font].handle);
-    return std::max(least, width + margin);
+    return std::max(least, MenuTextWidth(DifficultyName(difficulty), font) + margin);
+}
+
+// The practice values start at 230, or further right where a row label is
+// too wide to end before them.
+int PracticeValueX() {
+    static constexpr TextId kLabels[] = {kTxPracticeDifficulty, kTxPracticeLives, kTxPracticeChapter, kTxStart};
+    int widest = 0;
+    for (TextId label : kLabels) widest = std::max(widest, MenuTextWidth(Tx(label), kFont26));
+    return std::max(230, 100 + widest + 14);
 }
 
 }  // namespace
@@ -50,7 +56,7 @@ void C_Game::Update() {
     if (Pressed(Action::decide)) {
         systemData->difficulty = startChoices.gameDifficulty;
         systemData->startingLives = startChoices.gameLives;
-        changer->RequestGameStart(0, 0, -1);
+        StartGameAfterTheRules(changer, 0, 0);
     } else if (Pressed(Action::back)) {
         ReturnToMenu(changer, 1.5);
     }
@@ -99,7 +105,7 @@ void C_Practice::Update() {
             systemData->startingLives =
                 startChoices.practiceLives == 9 ? kUnlimitedLives : startChoices.practiceLives;
             systemData->practiceChapter = startChoices.practiceChapter;
-            changer->RequestGameStart(1, startChoices.practiceChapter, -1);
+            StartGameAfterTheRules(changer, 1, startChoices.practiceChapter);
             started = true;
             break;
     }
@@ -119,13 +125,16 @@ void C_Practice::Draw() {
     const int x = kNameX[startChoices.practiceDifficulty];
     DrawWhiteBox(x - 5, 148, x + NameBoxWidth(startChoices.practiceDifficulty, kFont26, 4, 56), 181, false);
 
-    DrawMenuText(230, 200, Tx(kTxPracticeLivesRow), kFont26);
+    const int valueX = PracticeValueX();
+    DrawMenuText(valueX, 200, Tx(kTxPracticeLivesRow), kFont26);
     const int n = startChoices.practiceLives;
-    DrawWhiteBox(225 + 52 * n, 198, 261 + 52 * n, 231, false);
+    DrawWhiteBox(valueX - 5 + 52 * n, 198, valueX + 31 + 52 * n, 231, false);
 
-    DrawMenuText(230, 250, Tx(kTxPracticeChapter1), kFont26);
+    const char* chapter1 = Tx(kTxPracticeChapter1);
+    DrawMenuText(valueX, 250, chapter1, kFont26);
     const int c = startChoices.practiceChapter;
-    DrawWhiteBox(121 + 104 * c, 248, 208 + 104 * c, 281, false);
+    const int chapterLeft = valueX - 109 + 104 * c;
+    DrawWhiteBox(chapterLeft, 248, chapterLeft + std::max(87, MenuTextWidth(chapter1, kFont26) + 9), 281, false);
 
     DrawWhiteLine(50, 180 + 50 * cursor, 750, 180 + 50 * cursor);
 

@@ -5,25 +5,19 @@
 #include "app/input.h"
 #include "app/platform/font.h"
 
-namespace {
-
-void AppendAction(std::string& line, Action action, const char* label) {
-    if (!label) return;
+std::string BindingName(Action action) {
     const int index = static_cast<int>(action);
-    line += Tx(kTxHelpGap);
-    line += ButtonName(input.config.button[index] - 3);
-    line += Tx(kTxHelpOr);
-    line += KeyName(input.config.key[index]);
-    line += Tx(kTxHelpColon);
-    line += label;
+    return std::string(ButtonName(input.config.button[index] - 3)) + Tx(kTxHelpOr) + KeyName(input.config.key[index]);
 }
 
-}  // namespace
+std::string HelpPart(Action action, const char* label) {
+    return Tx(kTxHelpGap) + BindingName(action) + Tx(kTxHelpColon) + label;
+}
 
 std::string BuildHelpLine(const char* base, const char* decideLabel, const char* backLabel) {
     std::string line = base ? base : "";
-    AppendAction(line, Action::decide, decideLabel);
-    AppendAction(line, Action::back, backLabel);
+    if (decideLabel) line += HelpPart(Action::decide, decideLabel);
+    if (backLabel) line += HelpPart(Action::back, backLabel);
     return line;
 }
 

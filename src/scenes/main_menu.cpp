@@ -1,6 +1,7 @@
 #include "main_menu.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/game_texts.h"
 #include "app/platform/image.h"
@@ -11,6 +12,7 @@
 #include "easing.h"
 #include "game_start_scenes.h"
 #include "help_line.h"
+#include "how_to_play.h"
 #include "menu_draw.h"
 #include "menu_input.h"
 #include "option_scenes.h"
@@ -74,6 +76,9 @@ void C_Menu::Update() {
     MoveOnDiamond();
     if (Pressed(Action::decide)) Decide();
     if (Pressed(Action::back)) changer->ChangeScene(new C_Title(changer), 400, 300, 1.0, 255, 1);
+    // The rules page has a key of its own, so the nine items keep their places.
+    if (Pressed(Action::switchAttribute) && !Pressed(Action::decide) && !Pressed(Action::back))
+        changer->ChangeScene(C_HowToPlay::FromMenu(changer, cursor), 600, 450, -1.0, -1, 1);
     counter = std::min(counter + 1, 99);
 }
 
@@ -130,7 +135,8 @@ void C_Menu::Draw() {
     const int x = 850 - static_cast<int>(800 * EaseOut5(std::min(counter, 60) / 30.0));
     DrawMenuText(x, 50, Heading(cursor), kFont26);
     DrawTypewriterString(100, 100, Description(cursor), counter);
-    DrawHelpLine(Tx(kTxMenuHelp), Tx(kTxDecide), Tx(kTxBack));
+    const std::string base = Tx(kTxMenuHelp) + HelpPart(Action::switchAttribute, Tx(kTxMenuHowToPlay));
+    DrawHelpLine(base.c_str(), Tx(kTxDecide), Tx(kTxBack));
 }
 
 void ReturnToMenu(ISceneChanger* changer, double scale) {

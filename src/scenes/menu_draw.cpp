@@ -1,5 +1,7 @@
 #include "menu_draw.h"
 
+#include <cstring>
+
 #include "app/platform/draw.h"
 #include "app/platform/font.h"
 
@@ -20,3 +22,7 @@ void DrawWhiteBox(int x1, int y1, int x2, int y2, bool filled) {
 }
 
 void DrawWhiteLine(int x1, int y1, int x2, int y2) { plat::DrawLine(x1, y1, x2, y2, White()); }
+
+int MenuTextWidth(const char* text, FontIndex font) {
+    return plat::GetTextWidth(text, static_cast<int>(std::strlen(text)), fonts[font].handle);
+}

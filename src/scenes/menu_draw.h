@@ -7,3 +7,5 @@ void DrawMenuText(int x, int y, const char* text, FontIndex font);
 void DrawHeading(const char* text);
 void DrawWhiteBox(int x1, int y1, int x2, int y2, bool filled);
 void DrawWhiteLine(int x1, int y1, int x2, int y2);
+// Width in pixels of `text` in `font`.
+int MenuTextWidth(const char* text, FontIndex font);

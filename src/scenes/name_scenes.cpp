@@ -1,6 +1,8 @@
 #include "name_scenes.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "app/game_texts.h"
 #include "app/platform/input.h"
@@ -19,7 +21,7 @@ namespace {
 constexpr int kGridColumns = 17;
 
 // Rows of 17 two-byte characters; "　" is an empty cell that still enters a space.
-const char* GridRow(int page, int row) {
+const char* JapaneseGridRow(int page, int row) {
     static const char* const kGrid[3][5] = {
         {SJ("あかさたなはまやらわがざだばぱぁゃ"), SJ("いきしちにひみ　りゐぎじぢびぴぃゅ"),
          SJ("うくすつぬふむゆるんぐずづぶぷぅょ"), SJ("えけせてねへめ　れ　げぜでべぺぇ　"),
@@ -32,6 +34,24 @@ const char* GridRow(int page, int row) {
          SJ("１２３４５６７８９０＿＜＞＃＄￥※")},
     };
     return kGrid[page][row];
+}
+
+// The English page of letters and digits: plain one-byte characters, with
+// the marks a Latin name may carry in place of the Japanese ones (no "_":
+// it lies below the face's descent, where no glyph is drawn).
+const char* GridRow(int page, int row) {
+    static const char* const kLatin[5] = {"ABCDEFGHIJKLMNOPQ", "RSTUVWXYZ !?@-',.", "abcdefghijklmnopq",
+                                          "rstuvwxyz +=*/%&#", "1234567890~<>()$:"};
+    if (page == C_NameEntry::kLatinPage && InEnglish()) return kLatin[row];
+    return JapaneseGridRow(page, row);
+}
+
+// The character in a column of a row, one or two bytes.
+std::string_view Cell(int page, int row, int column) {
+    std::string_view rest(GridRow(page, row));
+    auto length = [&] { return text::IsLeadByte(static_cast<unsigned char>(rest[0])) ? 2 : 1; };
+    for (int c = 0; c < column && !rest.empty(); ++c) rest.remove_prefix(length());
+    return rest.empty() ? rest : rest.substr(0, length());
 }
 
 const char* Command(int column) {
@@ -52,9 +72,15 @@ void C_NameAsk::Update() {
 
 void C_NameAsk::Draw() {
     const int c = 850 - static_cast<int>(800 * EaseOut5(std::min(counter, 60) / 60.0));
-    DrawMenuText(c + 230, 230, Tx(kTxNameAsk0), kFont26);
-    DrawMenuText(c + 170, 280, Tx(kTxNameAsk1), kFont26);
-    DrawMenuText(c + 100, 330, Tx(kTxNameAsk2), kFont26);
+    // The Japanese lines are staggered to centre their own lengths; English
+    // lines are centred as they come.
+    static constexpr TextId kLines[3] = {kTxNameAsk0, kTxNameAsk1, kTxNameAsk2};
+    static constexpr int kJapaneseX[3] = {230, 170, 100};
+    for (int i = 0; i < 3; ++i) {
+        const char* line = Tx(kLines[i]);
+        const int x = InEnglish() ? 350 - MenuTextWidth(line, kFont26) / 2 : kJapaneseX[i];
+        DrawMenuText(c + x, 230 + 50 * i, line, kFont26);
+    }
 }
 
 // In English the grid opens on its page of Latin letters and digits.
@@ -71,8 +97,9 @@ void C_NameEntry::Update() {
     if (Pressed(Action::decide)) {
         if (cursor == kCommandRow) {
             RunCommand();
-        } else if (name_.size() + 2 <= kMaxNameBytes) {
-            name_.append(GridRow(page_, cursor) + 2 * column_, 2);
+        } else {
+            const std::string_view cell = Cell(page_, cursor, column_);
+            if (name_.size() + cell.size() <= kMaxNameBytes) name_ += cell;
         }
     }
     if (Pressed(Action::back)) RemoveLastCharacter();
@@ -135,18 +162,24 @@ void C_NameEntry::Draw() {
     DrawHeading(Tx(kTxHeadName));
     DrawWhiteBox(290, 165, 495, 195, false);
     DrawMenuText(295, 170, name_.c_str(), kFont18);
+    // A one-byte letter stands in the middle of its full-width cell.
     for (int r = 0; r < 5; ++r) {
-        const char* row = GridRow(page_, r);
-        for (int c = 0; c < kGridColumns; ++c)
-            DrawMenuText(145 + 30 * c, 250 + 30 * r, std::string(row + 2 * c, 2).c_str(), kFont18);
+        for (int c = 0; c < kGridColumns; ++c) {
+            const std::string cell(Cell(page_, r, c));
+            DrawMenuText(145 + 30 * c + (18 - MenuTextWidth(cell.c_str(), kFont18)) / 2, 250 + 30 * r, cell.c_str(),
+                         kFont18);
+        }
     }
     for (int c = 0; c < 4; ++c) DrawMenuText(150 + 150 * c, 400, Command(c), kFont18);
 
     if (cursorBlink == 3) {
-        if (cursor == kCommandRow)
-            DrawWhiteBox(148 + 150 * column_, 399, 188 + 150 * column_, 421, true);
-        else
+        if (cursor == kCommandRow) {
+            // As wide as the Japanese two-character commands, or the word.
+            const int right = std::max(188, 152 + MenuTextWidth(Command(column_), kFont18));
+            DrawWhiteBox(148 + 150 * column_, 399, right + 150 * column_, 421, true);
+        } else {
             DrawWhiteBox(144 + 30 * column_, 250 + 30 * cursor, 164 + 30 * column_, 270 + 30 * cursor, true);
+        }
     }
     cursorBlink = (cursorBlink + 1) % 4;
 

@@ -12,8 +12,9 @@ public:
     void Draw() override;
 };
 
-// "■名前登録": a grid of full-width characters on three pages, and the
-// commands "切替", "修正", "中止", "確定". Saves the settings when left.
+// "■名前登録": a grid of characters on three pages (full-width; the English
+// letter page one-byte), and the commands "切替", "修正", "中止", "確定".
+// Saves the settings when left.
 class C_NameEntry : public C_BaseScene {
 public:
     explicit C_NameEntry(ISceneChanger* changer);

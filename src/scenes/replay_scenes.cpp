@@ -101,10 +101,12 @@ void C_Replay::Draw() {
     const bool saving = mode_ != kReplayBrowse;
     DrawHeading(Tx(saving ? kTxHeadSaveReplay : kTxHeadReplay));
     DrawWhiteBox(10, 148 + 30 * replayRow, 788, 172 + 30 * replayRow, false);
+    // The date keeps clear of a difficulty title wider than the Japanese one.
+    const int dateX = std::max(510, 420 + MenuTextWidth(Tx(kTxReplayColumnLevel), kFont18) + 15);
     DrawMenuText(70, 120, Tx(kTxReplayColumnName), kFont18);
     DrawMenuText(290, 120, Tx(kTxReplayColumnScore), kFont18);
     DrawMenuText(420, 120, Tx(kTxReplayColumnLevel), kFont18);
-    DrawMenuText(510, 120, Tx(kTxReplayColumnDate), kFont18);
+    DrawMenuText(dateX, 120, Tx(kTxReplayColumnDate), kFont18);
     for (int i = 0; i < kReplayRows; ++i) {
         const int y = 150 + 30 * i;
         DrawMenuText(20, y, FormatText("%02d", replayPage * kReplayRows + i).c_str(), kFont18);
@@ -113,11 +115,11 @@ void C_Replay::Draw() {
             const std::string name(header.name, strnlen(header.name, sizeof header.name));
             const std::string score = FormatThousands(header.totalScore);
             const std::string date = FormatRecordDate(header.date);
-            DrawTypewriterRow(y, {70, 290, 420, 510},
+            DrawTypewriterRow(y, {70, 290, 420, dateX},
                               {name.c_str(), score.c_str(), ShortDifficultyName(header.difficulty), date.c_str()},
                               counter);
         } else {
-            DrawTypewriterRow(y, {70, 290, 420, 510},
+            DrawTypewriterRow(y, {70, 290, 420, dateX},
                               {SJ("－－－－－－－－－－"), SJ("－－－－－"), SJ("－－"), SJ("－－－－－－－－－－－－－")},
                               counter);
         }

@@ -1,4 +1,5 @@
 // The results of a game as the result dialog shows them.
+#include <cstring>
 #include <string>
 
 #include "app/fonts.h"
@@ -67,13 +68,24 @@ void DrawTotals(int y, int font) {
     plat::DrawLine(30, 490, 770, 490, White());
 }
 
+// A title too wide for its column comes in two lines, above and below the row.
+void ColumnTitle(int x, int y, const char* title, int font) {
+    const char* lineBreak = std::strchr(title, '\n');
+    if (!lineBreak) {
+        Text(x, y, title, font);
+        return;
+    }
+    Text(x, y - 10, std::string(title, lineBreak), font);
+    Text(x, y + 10, lineBreak + 1, font);
+}
+
 void DrawColumnTitles(int stageX, int y, int font) {
     Text(stageX, y, Tx(kTxResultChapter), font);
     Text(150, y, Tx(kTxResultScore), font);
     Text(300, y, Tx(kTxResultGrade), font);
     static constexpr TextId kHeaders[] = {kTxResultSpringRate, kTxResultAbsorbed, kTxResultDestroyed,
                                           kTxResultReleases, kTxResultHits};
-    for (int k = 0; k < 5; ++k) Text(kColumnX[k], y, Tx(kHeaders[k]), font);
+    for (int k = 0; k < 5; ++k) ColumnTitle(kColumnX[k], y, Tx(kHeaders[k]), font);
 }
 
 // The stages a play mode has rows for.

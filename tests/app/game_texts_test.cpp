@@ -82,7 +82,7 @@ TEST(GameTexts, TheSettingsRecordsLanguageChoosesTheText) {
     systemData = &settings;
     EXPECT_STREQ(text::ToUtf8(Tx(kTxHeadOptions)).c_str(), "■構成");
     settings.language = 1;
-    EXPECT_STREQ(Tx(kTxHeadOptions), "\x81\xa1Options");
+    EXPECT_STREQ(Tx(kTxHeadOptions), "Options");
     settings.language = 2;
     EXPECT_STREQ(text::ToUtf8(Tx(kTxHeadOptions)).c_str(), "■構成");
     systemData = nullptr;

@@ -116,8 +116,9 @@ const Picture kPictures[] = {
     {"data\\img\\Enemy\\Nocra_White.png", 4, 3, 64, 64},
     {"data\\img\\Enemy\\Nocra_Black.png", 4, 3, 64, 64},
     {"data\\img\\Enemy\\Nocra_Dam.png", 4, 3, 64, 64},
-    // what the achievement and ending scenes load for themselves
+    // what the achievement, rules and ending scenes load for themselves
     {"data\\img\\System\\AchiveIcon.png", 10, 4, 64, 64},
+    {"data\\img\\System\\HowToPlay.png", 1, 3, 150, 96},
     {"data\\img\\System\\ED\\ED_Graphic1.png"},
     {"data\\img\\System\\ED\\ED_Graphic2.png"},
     {"data\\img\\System\\ED\\ED_Graphic3.png"},
@@ -137,7 +138,7 @@ const Picture kPictures[] = {
     {"data\\img\\en\\System\\ware.png", 1, 3, 512, 32},
     {"data\\img\\en\\System\\kaika.png", 1, 6, 64, 64},
     {"data\\img\\en\\System\\Syouzyo.png"},
-    {"data\\img\\en\\System\\Ch1Str1.png", 1, 5, 32, 32},
+    {"data\\img\\en\\System\\Ch1Str1.png", 1, 5, 128, 32},
     {"data\\img\\en\\System\\Ch1Str2.png", 1, 2, 256, 32},
     {"data\\img\\en\\System\\Boss\\Nocra_Name.png"},
     {"data\\img\\en\\System\\Boss\\Nocra_Spell.png", 1, 5, 400, 48},

@@ -170,7 +170,9 @@ TEST(InputNames, KeysAndButtonsHaveTheirCp932Names) {
     EXPECT_EQ(std::string(KeyName(125)), "\x5c");    // shown as the yen sign
     EXPECT_EQ(std::string(KeyName(43)), "\x81\x5f");  // the full-width backslash
 
-    const std::pair<int, const char*> buttons[] = {{1, "①"}, {9, "⑨"}, {20, "⑳"}, {0, "?"}, {21, "?"}};
+    const std::pair<int, const char*> buttons[] = {{1, "A"},     {2, "B"},  {4, "Y"},  {6, "RB"}, {7, "Back"},
+                                                   {8, "LT"},    {9, "Start"}, {10, "RT"}, {12, "RS"},
+                                                   {13, "⑬"}, {20, "⑳"}, {0, "?"},  {21, "?"}};
     for (const auto& [code, name] : buttons) EXPECT_EQ(ButtonName(code), text::ToCp932(name)) << code;
 }
 

@@ -49,6 +49,7 @@ protected:
 
 TEST_F(Chapter1Scenario, WavesComeAtTheirFramesAndTheReplayAgrees) {
     systemData->progress = 1;
+    systemData->howToPlaySeen = 1;
     for (int i = 0; i < 600 && !Current<C_Title>(); ++i) Frames(1);
     ASSERT_NE(Current<C_Title>(), nullptr);
     Press(key::kZ);

@@ -20,6 +20,7 @@
 #include "scenes/boot_scenes.h"
 #include "scenes/game_start_scenes.h"
 #include "scenes/game_end_dialogs.h"
+#include "scenes/how_to_play.h"
 #include "scenes/replay_scenes.h"
 #include "scenes/menu_fixture.h"
 #include "world/play_state.h"
@@ -132,9 +133,11 @@ protected:
         for (const KeyStep& step : game.steps) HoldKeys(step.keys, false);
         if (held) HoldKeys(*held, true);
     }
-    // A player who has entered a name: the splash leads to the title.
+    // A player who has entered a name and has read the rules: the splash
+    // leads to the title, a start straight to the game.
     void FromTheSplashToTheTitle() {
         systemData->progress = 1;
+        systemData->howToPlaySeen = 1;
         replayPage = replayRow = 0;
         for (int i = 0; i < 600 && !Current<C_Title>(); ++i) Frames(1);
         ASSERT_NE(Current<C_Title>(), nullptr);
@@ -148,7 +151,8 @@ protected:
         ASSERT_NE(Current<C_Title>(), nullptr);
         ASSERT_FALSE(gameInProgress);
     }
-    // Title → main menu → "■本編" with the game's difficulty and lives → start.
+    // Title → main menu → "■本編" with the game's difficulty and lives → start
+    // (through the rules page on a player's first start).
     void StartFromTheMenus(const ScriptedGame& game) {
         Press(key::kZ);
         ASSERT_NE(Current<C_Menu>(), nullptr);
@@ -161,6 +165,11 @@ protected:
         for (int l = startChoices.gameLives; l != game.lives; l += l < game.lives ? 1 : -1)
             Press(l < game.lives ? key::kRight : key::kLeft);
         Press(key::kUp);
+        // A player's first start shows the rules; decide there starts the game.
+        if (systemData->howToPlaySeen == 0) {
+            Press(key::kZ);
+            ASSERT_NE(Current<C_HowToPlay>(), nullptr);
+        }
         // Decide is also the forward shot: a game whose first step holds
         // it keeps it held from the press on, into the stage's frame 0.
         const bool shotAtEntry = HoldsShotAtEntry(game);

@@ -166,3 +166,41 @@ TEST_F(GameEndTest, AChapterResultAsksWhetherToSaveTheReplayUnlessOneIsWatched) 
         ExpectCurrent<C_Title>();
     }
 }
+
+// Where the languages part: the caption at its Japanese place or centred, and
+// the continue explanations 130 past the labels or clear of a wider one.
+TEST_F(GameEndTest, CaptionAndContinueExplanationsSitByTheLanguage) {
+    struct Case {
+        std::uint8_t language;
+        const char* caption;
+        int captionX;
+        const char* label;        // the widest
+        const char* explanation;  // on its row
+        int explanationX;
+    };
+    // Headless letters are half the font size wide: 9 × 17 px, 15 × 13 px.
+    const Case cases[] = {
+        {0, "満身創痍", 335, "記憶続行", "リプレイを保存して再開します。", 200 + 180},
+        {1, "Game Over", 400 - 9 * 17 / 2, "Save & continue", "Save the replay, then play on.", 200 + 50 + 15 * 13 + 26},
+    };
+    for (const Case& c : cases) {
+        systemData->language = c.language;
+        StartPlaying();
+        LoseLastLife();
+        Frames(40);
+        const auto* caption = FindText(c.caption);
+        ASSERT_NE(caption, nullptr) << c.caption;
+        EXPECT_EQ(caption->x, c.captionX) << c.caption;
+        Frames(kGameOverFrames - 41 + kResultFadeFrames);
+        Press(key::kZ);
+        Frames(kResultFadeFrames + 60);
+        ExpectCurrent<C_Continue>();
+        const auto* label = FindText(c.label);
+        const auto* explanation = FindText(c.explanation);
+        ASSERT_TRUE(label && explanation) << c.label;
+        EXPECT_EQ(label->x, 250);
+        EXPECT_EQ(explanation->x, c.explanationX) << c.explanation;
+        ScheduleTransition(kTransitionTitle, 0, 1, -1);
+        Frames(5);
+    }
+}

@@ -4,6 +4,7 @@
 #include "app/platform/text.h"
 #include "menu_fixture.h"
 #include "scenes/boot_scenes.h"
+#include "scenes/how_to_play.h"
 #include "scenes/name_scenes.h"
 #include "scenes/option_scenes.h"
 #include "scenes/record_scenes.h"
@@ -158,4 +159,76 @@ TEST_F(MenuWalk, BackPressedWithDecideReturnsToTheTitle) {
     Press(key::kZ);
     EXPECT_NE(Current<C_Title>(), nullptr);
     EXPECT_EQ(lastMenuItem, 0);
+}
+
+TEST_F(MenuWalk, TheNameQuestionKeepsItsJapaneseStaggerAndCentresEnglish) {
+    struct Case {
+        std::uint8_t language;
+        const char* lines[3];
+    };
+    const Case cases[] = {
+        {0, {"本作品を始める前に、", "あなたの名前を教えてください。", "リプレイ・ランキング登録時に使用します。"}},
+        {1, {"Before you begin,", "please tell us your name.", "It goes on your replays and rankings."}},
+    };
+    Open(new C_NameAsk(&menuSystem));
+    Frames(60);  // slid in
+    for (const Case& c : cases) {
+        systemData->language = c.language;
+        Frames(1);
+        static constexpr int kJapaneseX[3] = {280, 220, 150};
+        for (int i = 0; i < 3; ++i) {
+            const auto* line = FindText(c.lines[i]);
+            ASSERT_NE(line, nullptr) << c.lines[i];
+            EXPECT_EQ(line->y, 230 + 50 * i);
+            if (c.language == 0) {
+                EXPECT_EQ(line->x, kJapaneseX[i]) << c.lines[i];
+            } else {
+                const int width = static_cast<int>(std::string(c.lines[i]).size()) * 13;
+                EXPECT_NEAR(line->x + width / 2.0, 400, 1) << c.lines[i];
+            }
+        }
+    }
+}
+
+// The rules page has a key of its own in the menu, named in the help line in
+// both languages; it comes back to the item it left and counts as no start.
+TEST_F(MenuWalk, TheRulesOpenFromTheMenuWithTheirKeyAndComeBackToTheItem) {
+    constexpr int kC = 46;  // the colour switch's key
+    struct Case {
+        std::uint8_t language;
+        const char* help;
+        const char* heading;
+        const char* forward;  // the forward shot's button and key
+    };
+    const Case cases[] = {
+        {0, "←→↑↓：項目選択　RB・C：遊び方　A・Z：決定　B・X：戻る", "■遊び方", "A・Z"},
+        {1, "←→↑↓: Choose  RB/C: How to play  A/Z: OK  B/X: Back", "How to Play", "A/Z"},
+    };
+    for (const Case& c : cases) {
+        systemData->language = c.language;
+        Open(new C_Menu(&menuSystem, 6));
+        Frames(1);
+        EXPECT_TRUE(Shows(c.help)) << c.help;
+        const auto icons = MenuIcons();
+        Press(kC);
+        ASSERT_NE(Current<C_HowToPlay>(), nullptr);
+        EXPECT_TRUE(Shows(c.heading));
+        EXPECT_TRUE(Shows(c.forward));
+        int pictures = 0;
+        for (const auto& call : Calls("image")) pictures += call.handle > 0;
+        EXPECT_EQ(pictures, C_HowToPlay::kPictures);
+        Press(key::kX);
+        ASSERT_NE(Current<C_Menu>(), nullptr);
+        Frames(1);
+        EXPECT_EQ(SelectedIcon(), kItemCentre[6]);
+        EXPECT_EQ(MenuIcons().size(), icons.size());
+        EXPECT_EQ(systemData->howToPlaySeen, 0);  // read from the menu, it is no first game's
+        EXPECT_EQ(lastMenuItem, 0);
+    }
+    // With decide in the same frame, decide wins.
+    Open(new C_Menu(&menuSystem, 6));
+    plat::headless::SetKeyDown(kC, true);
+    Press(key::kZ);
+    plat::headless::SetKeyDown(kC, false);
+    EXPECT_NE(Current<C_History>(), nullptr);
 }

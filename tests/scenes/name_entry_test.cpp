@@ -109,3 +109,45 @@ TEST_F(NameEntry, StoppingOnTheFirstRunKeepsTheDefaultNameAndEndsTheQuestion) {
     EXPECT_STREQ(saved.name, systemData->name);
     EXPECT_EQ(std::strlen(saved.name), 6u);  // "ふぇに" untouched by the delete
 }
+
+// The English letter page enters one byte a character, so a name holds twenty
+// of them; the Japanese page of the same place stays full-width.
+TEST_F(NameEntry, TheEnglishLetterPageEntersOneByteCharacters) {
+    systemData->progress = 1;
+    SetPlayerName(*systemData, "");
+    systemData->language = 1;
+    Open(new C_NameEntry(&menuSystem));  // opens on the letter page
+    EXPECT_TRUE(Shows("Next page"));
+    int row = 0, column = 0;
+    auto enter = [&](int r, int c) {
+        for (; row < r; ++row) Press(key::kDown);
+        for (; row > r; --row) Press(key::kUp);
+        for (; column < c; ++column) Press(key::kRight);
+        for (; column > c; --column) Press(key::kLeft);
+        Press(key::kZ);
+    };
+    enter(0, 0);   // A
+    enter(1, 14);  // '
+    enter(4, 0);   // 1
+    enter(1, 9);   // a space
+    EXPECT_EQ(NameShown(), "A'1 ");
+    for (int i = 0; i < 20; ++i) Press(key::kZ);
+    const std::string full = "A'1 " + std::string(16, ' ');  // twenty bytes: the rest refused
+    EXPECT_EQ(NameShown(), full);
+    Press(key::kX);
+    EXPECT_EQ(NameShown(), full.substr(0, 19));
+    // "Done" stores the bytes as they are.
+    for (; row < C_NameEntry::kCommandRow; ++row) Press(key::kDown);
+    PressEach({key::kRight, key::kZ});  // column 9 falls on Cancel, Done is next
+    ASSERT_NE(Current<C_Option>(), nullptr);
+    EXPECT_EQ(std::string(systemData->name), full.substr(0, 19));
+    EXPECT_EQ(systemData->nameLength, 19);
+
+    // In Japanese the same page holds full-width letters, two bytes each.
+    systemData->language = 0;
+    Open(new C_NameEntry(&menuSystem));
+    PressEach({key::kUp, key::kZ, key::kZ, key::kDown, key::kZ});  // two pages on, then "Ａ"
+    EXPECT_EQ(NameShown(), full.substr(0, 19));  // 19 + 2 bytes is too long
+    PressEach({key::kX, key::kZ});
+    EXPECT_EQ(NameShown(), full.substr(0, 18) + "Ａ");
+}

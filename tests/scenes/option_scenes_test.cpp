@@ -109,7 +109,7 @@ TEST_F(OptionScenes, KeyRowsTakeAnyKeyAtOnceAndSwapWithinTheirGroup) {
     Press(key::kLShift);  // row 0, forward shot, takes slow's key
     EXPECT_EQ(input.config.key[4], key::kLShift);
     EXPECT_EQ(input.config.key[8], key::kZ);
-    EXPECT_TRUE(Shows("Pad : ① ・ KeyBoard : L Shift"));
+    EXPECT_TRUE(Shows("Pad : A ・ KeyBoard : L Shift"));
     Press(key::kZ);  // decide is just another key here
     EXPECT_EQ(input.config.key[4], key::kZ);
     EXPECT_EQ(input.config.key[8], key::kLShift);
@@ -123,7 +123,7 @@ TEST_F(OptionScenes, KeyRowsTakeAnyKeyAtOnceAndSwapWithinTheirGroup) {
     EXPECT_EQ(input.config.slowType, 1);
     EXPECT_TRUE(Shows("押すたびに低速⇔高速を切替える"));
     Press(key::kDown);
-    EXPECT_TRUE(Shows("↑↓：選択　①・Enter：初期化"));
+    EXPECT_TRUE(Shows("↑↓：選択　A・Enter：初期化"));
     Press(key::kZ);  // not decide any more
     EXPECT_EQ(input.config.slowType, 1);
     Press(key::kEnter);
@@ -173,9 +173,9 @@ TEST_F(OptionScenes, TheLanguageRowSwitchesAtOnceWrapsAndIsSaved) {
         const char* heading;
         const char* row;
     };
-    const Case cases[] = {{key::kRight, 1, "■Options", "Language"},
+    const Case cases[] = {{key::kRight, 1, "Options", "Language"},
                           {key::kRight, 0, "■構成", "言語"},
-                          {key::kLeft, 1, "■Options", "Language"}};
+                          {key::kLeft, 1, "Options", "Language"}};
     Open(new C_Option(&menuSystem));
     for (int i = 0; i < 6; ++i) Press(key::kDown);
     EXPECT_TRUE(Shows("日本語　　English"));
@@ -193,7 +193,7 @@ TEST_F(OptionScenes, TheLanguageRowSwitchesAtOnceWrapsAndIsSaved) {
     Press(key::kX);
     ASSERT_NE(Current<C_Menu>(), nullptr);
     Frames(1);
-    EXPECT_TRUE(Shows("■Practice"));  // the menu speaks it too
+    EXPECT_TRUE(Shows("Practice"));  // the menu speaks it too
     SystemData saved;
     ASSERT_TRUE(LoadSystemData(saved));
     EXPECT_EQ(saved.language, 1);

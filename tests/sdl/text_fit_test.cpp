@@ -33,8 +33,8 @@ const std::map<TextId, std::vector<std::string>>& WidestValues() {
         {kTxRank, {"10"}},
         {kTxPercent, {"9,999"}},
         {kTxRecordDate, {"2088", "12", "28", "20", "58"}},
-        {kTxAchievementLine, {"Twilight", "Conquered the chapter 1 boss's bloom declarations."}},
-        {kTxBinding, {"⑳", "R Shift"}},
+        {kTxAchievementLine, {"Twilight", "Conquer the Bloom card of chapter 1's boss."}},
+        {kTxBinding, {"Start", "Num Enter"}},
         {kTxReplayName, {"ＷＷＷＷＷＷＷＷＷＷ"}},
         {kTxReplayDifficulty, {"Release - Lunatic"}},
         {kTxReplayDate, {"2088-12-28  20:58"}},
@@ -114,7 +114,13 @@ TEST_F(TextFit, EveryTextFitsItsPlaceInBothLanguages) {
             if (values != WidestValues().end()) shown = Expand(shown, values->second);
             // A tab parts a label from its value, each in a column of its own.
             std::replace(shown.begin(), shown.end(), '\t', ' ');
-            const int width = Width(text::ToCp932(shown), place.font);
+            // A line break puts the rest on a line of its own.
+            int width = 0;
+            for (size_t start = 0; start <= shown.size();) {
+                const size_t end = std::min(shown.find('\n', start), shown.size());
+                width = std::max(width, Width(text::ToCp932(shown.substr(start, end - start)), place.font));
+                start = end + 1;
+            }
             EXPECT_LE(width, place.box) << "id " << id << " \"" << shown << "\" at " << fonts[place.font].size << " px";
             EXPECT_GT(width, 0) << "id " << id;
             if (language == Language::kEnglish) widestEnglish = std::max(widestEnglish, width);
@@ -130,7 +136,7 @@ TEST_F(TextFit, HelpLinesStayOnTheScreen) {
     };
     constexpr TextId none = kTextCount;
     const Line lines[] = {
-        {kTxMenuHelp, kTxDecide, kTxBack},          {kTxGameHelp, kTxStart, kTxBack},
+        {kTxGameHelp, kTxStart, kTxBack},           {none, kTxStart, kTxBack},
         {kTxHelpItem, kTxStart, kTxBack},           {kTxRecordsHelp, none, kTxBack},
         {kTxAchievementsHelp, none, kTxBack},       {kTxOptionsHelpChange, none, kTxBack},
         {kTxHelpItem, kTxOptionsEnter, kTxBack},    {kTxAssignHelp, none, none},
@@ -144,9 +150,13 @@ TEST_F(TextFit, HelpLinesStayOnTheScreen) {
     systemData = &settings;
     for (std::uint8_t language : {0, 1}) {
         settings.language = language;
-        for (const Line& l : lines) {
-            auto label = [](TextId t) { return t == kTextCount ? nullptr : Tx(t); };
-            const std::string line = BuildHelpLine(label(l.base), label(l.decide), label(l.back));
+        auto label = [](TextId t) { return t == kTextCount ? nullptr : Tx(t); };
+        std::vector<std::string> built;
+        for (const Line& l : lines) built.push_back(BuildHelpLine(label(l.base), label(l.decide), label(l.back)));
+        // The main menu's also names the rules page's key.
+        const std::string menu = Tx(kTxMenuHelp) + HelpPart(Action::switchAttribute, Tx(kTxMenuHowToPlay));
+        built.push_back(BuildHelpLine(menu.c_str(), Tx(kTxDecide), Tx(kTxBack)));
+        for (const std::string& line : built) {
             const int left = HelpLineLeft(line);
             EXPECT_GE(left, 0) << text::ToUtf8(line);
             EXPECT_LE(left + Width(line, kFont18), 800) << text::ToUtf8(line);

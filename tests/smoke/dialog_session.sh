@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A player's session under Xvfb, driven with xdotool: chapter 1 until the
+# A player's session under Xvfb, driven with xdotool: the rules page before
+# the first game, chapter 1 until the
 # game over (no life to spare, standing still), continue, the second game
 # over, save the replay into slot 05 and end, then from the title open the
 # replay in the browser and watch it to its own game over and the title.
@@ -47,7 +48,9 @@ id=$(xwininfo -root -tree | grep -F '"ZeltavoMirabreth - ver Trial 1.00"' | awk 
 [ -n "$id" ] && xdotool windowfocus "$id" || fail "no game window"
 
 tap z; sleep 0.6; tap z; sleep 0.8             # title, menu, "■本編"
-tap Down; tap Left; tap Left; tap z; sleep 4   # no life to spare; start
+tap Down; tap Left; tap Left; tap z; sleep 1   # no life to spare; start
+shot how-to-play
+tap z; sleep 4                                 # the rules read, the game starts
 shot playing
 tap Escape; sleep 1.3; shot pause-menu
 tap Escape; sleep 1.5                          # resumed

@@ -86,7 +86,8 @@ pid=$!
 wait_window "$title" >/dev/null || fail "no game window"
 sleep 7
 focus_game || fail "the game window takes no focus"
-# Title, main game, difficulty, then the prologue's sentences one by one.
+# Title, main game, difficulty, the rules page before a first game, then the
+# prologue's sentences one by one.
 for _ in 1 2 3 4 5 6 7; do hold z; sleep 1; done
 xdotool keydown z
 sleep 10  # the first enemies and their bullets

@@ -226,6 +226,27 @@ TEST_F(HudTest, CountersSumTheStagesAndShowUnlimitedLives) {
     EXPECT_EQ(lifeText->y, 520);
 }
 
+// The face gives every Latin letter the same width, so values after labels
+// padded to one length stand in one column, as the Japanese ones do.
+TEST_F(HudTest, EnglishCountersStartTheirValuesInOneColumn) {
+    settings_.language = 1;
+    ShowOnly(kHudCounters);
+    currentRecord.absorbed = 1200;
+    for (int lives : {3, 99}) {
+        ::lives = lives;
+        plat::headless::ClearDrawLog();
+        DrawHud();
+        int counters = 0;
+        for (const DrawCall& call : DrawLog()) {
+            if (call.op != "text") continue;
+            ++counters;
+            EXPECT_EQ(call.text.find_first_of("0123456789\u221e"), 13u) << call.text;
+        }
+        EXPECT_EQ(counters, 6);
+    }
+    EXPECT_TRUE(Drew("Spare lives: \u221e"));
+}
+
 TEST_F(HudTest, TopLineRightAlignsTheScoresAndPrefersTheHigherOne) {
     ShowOnly(kHudTopLine);
     currentRecord.score = 12345;
@@ -354,6 +375,22 @@ TEST_F(HudTest, ResultsTableListsPlayedAndUnplayedChapters) {
     EXPECT_TRUE(Drew("特別章"));
     EXPECT_FALSE(Drew("第一章"));
     EXPECT_FALSE(Drew("累計"));
+}
+
+// "Spring rate" is wider than its column: its two words stand above and
+// below the row of titles, the one-word titles on it.
+TEST_F(HudTest, ResultsTableBreaksAnEnglishTitleTooWideForItsColumn) {
+    settings_.language = 1;
+    DrawResultsTable();
+    const DrawCall* spring = TextCall("Spring");
+    const DrawCall* rate = TextCall("rate");
+    const DrawCall* absorbed = TextCall("Absorbed");
+    ASSERT_TRUE(spring && rate && absorbed);
+    EXPECT_EQ(spring->x, 380);
+    EXPECT_EQ(rate->x, 380);
+    EXPECT_EQ(spring->y, absorbed->y - 10);
+    EXPECT_EQ(rate->y, absorbed->y + 10);
+    EXPECT_EQ(absorbed->y, 190);
 }
 
 TEST_F(HudTest, ResultsTableOfAReleaseBattleShowsTimeAndCount) {

@@ -84,11 +84,11 @@ void C_EventSpell::Draw() {
     plat::SetBlendMode(plat::kBlendAlpha, alpha);
     plat::SetBrightness(255, 255, 255);
     // A Japanese name runs down beside the field, an English one across its
-    // top right.
+    // top right, below the enemy life bar (y 40..45).
     struct Place {
         double x, y, pivotX, pivotY;
     };
-    static constexpr Place kPlaces[kLanguageCount] = {{710, 300, 32, 300}, {405, 58, 200, 24}};
+    static constexpr Place kPlaces[kLanguageCount] = {{710, 300, 32, 300}, {405, 72, 200, 24}};
     const Place& at = kPlaces[static_cast<int>(GameLanguage())];
     Pivot(kCardNameRow, card, at.x, at.y, at.pivotX, at.pivotY, 1.0, stretch, 0);
     if (boss) {

@@ -120,6 +120,9 @@ void C_EventStageTitle::Draw() {
     }
     Pivot(kTitleWordRow, 0, 320 + s, 535, 128, 16, 1, 1, 0);
     Pivot(kTitleWordRow, 1, 480 - s, 65, 128, 16, 1, 1, kUpsideDown);
+    // The mirror shows the subtitle upside down only; an English reader gets
+    // it the right way up under the chapter's name as well.
+    if (InEnglish()) Pivot(kTitleWordRow, 1, 320 + s, 560, 128, 16, 1, 1, 0);
     plat::SetBlendMode(plat::kBlendInvertDest, alpha);
     Pivot(kTitleLineRow, 0, 432 + s, 500, 496, 16, 1.0, lineScale, 0);
     Pivot(kTitleLineRow, 0, 400 - s, 100, 496, 16, 1.0, lineScale, 0);

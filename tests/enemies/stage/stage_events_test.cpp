@@ -14,6 +14,7 @@
 #include "enemies/stage/stage_events.h"
 #include "world/effects.h"
 #include "world/hook_recorder.h"
+#include "world/object_helpers.h"
 #include "world/play_state.h"
 
 namespace {
@@ -284,6 +285,46 @@ TEST_F(StageEventTest, OpeningMessageOpensTheFieldFromTheMiddle) {
     EXPECT_EQ(log[2].x, 400 + message.gap);
     for (int a = 400; a < 560; ++a) message.Update();
     EXPECT_EQ(message.screenAlpha, 5);
+}
+
+// The English card plate lies across the field's top, and must clear the
+// enemy life bar (y 40..45) that the boss's hits keep lit under it.
+TEST_F(StageEventTest, AnEnglishCardPlateStartsBelowTheLifeBar) {
+    settings_.language = 1;
+    LoadSystemImages();
+    C_EffectObj boss;
+    C_EventSpell spell(1, 0, &boss);
+    for (int a = 0; a < 10; ++a) spell.Update();
+    spell.Draw();
+    int plates = 0;
+    for (const DrawCall& call : DrawLog()) {
+        if (call.op != "rotated") continue;
+        ++plates;
+        EXPECT_GE(call.y - call.y2 * call.scaleY, 46) << "the plate's top";
+    }
+    EXPECT_EQ(plates, 2);  // the names and their glow
+}
+
+// The subtitle's mirror at the top is upside down; English also shows it the
+// right way up, Japanese keeps its one mirrored copy.
+TEST_F(StageEventTest, TheEnglishChapterSubtitleIsAlsoDrawnUpright) {
+    for (std::uint8_t language : {0, 1}) {
+        settings_.language = language;
+        LoadSystemImages();
+        C_EventStageTitle title;
+        for (int a = 0; a < 200; ++a) title.Update();
+        plat::headless::ClearDrawLog();
+        title.Draw();
+        int upright = 0, mirrored = 0;
+        for (const DrawCall& call : DrawLog()) {
+            if (call.op != "rotated" || call.handle != GetSystemImageHandle(21, 1)) continue;
+            (call.angle == 0 ? upright : mirrored) += 1;
+            EXPECT_GE(call.y - 16, kFieldTop);
+            EXPECT_LE(call.y + 16, kFieldBottom);
+        }
+        EXPECT_EQ(mirrored, 1) << int{language};
+        EXPECT_EQ(upright, language) << int{language};
+    }
 }
 
 }  // namespace

@@ -14,11 +14,11 @@ const std::vector<std::string> kCardNames = {"宵符「交差する月の指」"
                                              "沈符「地の底の夜明け」", "幻符「六つ辻の宵闇」", "開花「春告げの夜桜」"};
 // The sign above, the name below.
 const std::vector<std::pair<std::string, std::string>> kEnglishCardNames = {
-    {"Dusk Sign", "\"Fingers of the Crossing Moon\""},
-    {"White and Black", "\"The Inverting Broom Star\""},
-    {"Sinking Sign", "\"Dawn at the Bottom of the Earth\""},
-    {"Illusion Sign", "\"Dusk at the Six-Way Crossing\""},
-    {"Bloom", "\"Night Sakura Heralding Spring\""}};
+    {"Dusk Sign", "“Fingers of the Crossing Moon”"},
+    {"White and Black", "“The Inverting Broom Star”"},
+    {"Sinking Sign", "“Dawn at the Bottom of the Earth”"},
+    {"Illusion Sign", "“Dusk at the Six-Way Crossing”"},
+    {"Bloom", "“Night Sakura Heralding Spring”"}};
 
 void NamePlate(PictureWriter& out, Language language) {
     const bool japanese = language == Language::kJapanese;

@@ -50,7 +50,7 @@ struct EndingWords {
     std::vector<std::pair<std::string, Lines>> dialogue;
     std::vector<Lines> asides;
     Lines epilogue;
-    std::string end, extraEnd, dawn;
+    std::string end, extraEnd, extraEndLine, dawn;
 };
 
 const EndingWords& WordsIn(Language language) {
@@ -71,25 +71,27 @@ const EndingWords& WordsIn(Language language) {
          "やさしい宵闇がそっと降りてくるという。"},
         "― 終 ―",
         "特別章　終幕",
+        "the extra chapter is over",
         "そして、夜は明ける。"};
     static const EndingWords kEnglish = {
-        {{"The night is coming undone."},
-         {"The dusk that Nocra spun", "has turned into a single petal."},
-         {"The season that stood still", "slowly begins to breathe."},
-         {"And now, spring is coming."}},
+        {{"The night came undone."},
+         {"The dusk that Nocra had spun", "turned into a single petal."},
+         {"The season that had stood still", "slowly began to breathe."},
+         {"Spring was on its way."}},
         {"The dawn wind stirred the sleeping branches."},
         {"One by one the buds opened,", "and the hill blushed a soft peach pink."},
-        {{"Nocra", {"\"...So I lost, didn't I.\""}},
-         {"Fennika", {"\"The night is over.", " Now it is spring's turn.\""}},
-         {"Nocra", {"\"Yet spring scatters so soon.\""}},
-         {"Fennika", {"\"It scatters,", " so it can bloom again.\""}}},
-        {{"Nocra smiled a little", "and folded up the night."}, {"White and black", "butterflies go home", "to the sky."}},
+        {{"Nocra", {"“...So I lost, didn’t I.”"}},
+         {"Fennika", {"“The night is over.", " Now it is spring’s turn.”"}},
+         {"Nocra", {"“Yet spring scatters so soon.”"}},
+         {"Fennika", {"“It scatters,", " so it can bloom again.”"}}},
+        {{"Nocra smiled a little", "and folded up the night."}, {"White and black", "butterflies flew home", "to the sky."}},
         {"And so the long night ended.", "The sakura remembered how to bloom,", "and a late spring filled the village.",
-         "", "Where the witch of the night went,", "no one knows.", "But on nights when the petals fall,",
-         "they say a gentle dusk comes softly down."},
+         "", "Where the witch of the night went,", "no one knew.", "But on nights when the petals fell,",
+         "a gentle dusk, it was said, came softly down."},
         "- The End -",
         "Special Chapter - Finale",
-        "And so, the night breaks."};
+        "the special chapter is over",
+        "And so, dawn broke."};
     return language == Language::kJapanese ? kJapanese : kEnglish;
 }
 
@@ -144,7 +146,7 @@ void DrawEndingTexts(PictureWriter& out, Language language) {
     WriteSheet(out, file("img/System/ChEx/ChEx_Text9.png"), {1, 1, 640, 160}, 1, [&](cairo_t* cr, int) {
         const TextLook big = GlowingLetters(48, Hex(0xa060ff, 0.8));
         WriteLines(cr, {w.extraEnd}, 320, 82, language == Language::kJapanese ? 48 : 40, 0, big, Align::Centre);
-        WriteLines(cr, {"the extra chapter is over"}, 320, 126, 16, 0, Soft(16), Align::Centre);
+        WriteLines(cr, {w.extraEndLine}, 320, 126, 16, 0, Soft(16), Align::Centre);
     });
     WriteSheet(out, file("img/System/ChEx/ChEx_Text10.png"), {1, 1, 640, 160}, 1, [&](cairo_t* cr, int) {
         const TextLook big = GlowingLetters(36, Hex(0xff8ac0, 0.8));

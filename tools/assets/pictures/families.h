@@ -16,6 +16,7 @@ void DrawEnemyPictures(PictureWriter& out);       // fuzzball, fairies, magic ci
 void DrawEffectPictures(PictureWriter& out);      // ripple, colour balls, petals, ring, target, chain numbers
 void DrawSpellBackground(PictureWriter& out);     // the boss's card background
 void DrawAchievementIcons(PictureWriter& out);
+void DrawHowToPlayPictures(PictureWriter& out);  // the rules page's three pictures
 void DrawEndingPictures(PictureWriter& out);  // ending illustrations
 void DrawEndingTexts(PictureWriter& out);     // ending text sheets
 void DrawWindowIcon(PictureWriter& out);      // icon.png beside the pictures

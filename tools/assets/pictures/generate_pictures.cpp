@@ -17,7 +17,7 @@ bool GeneratePictures(const std::filesystem::path& dataDir) {
     static constexpr Family kFamilies[] = {
         DrawMenuPictures,     DrawHudPictures,    DrawStageEventPictures, DrawBossTitlePictures, DrawCutInPictures,
         DrawBulletPictures,   DrawPlayerPictures, DrawEnemyPictures,      DrawEffectPictures,    DrawSpellBackground,
-        DrawAchievementIcons, DrawEndingPictures, DrawEndingTexts,        DrawWindowIcon};
+        DrawAchievementIcons, DrawHowToPlayPictures, DrawEndingPictures, DrawEndingTexts, DrawWindowIcon};
     // Families share nothing but the font, so each draws on its own thread;
     // the contact sheet then lists them in this fixed order.
     std::vector<PictureWriter> writers;

@@ -18,7 +18,7 @@ void OpeningStrips(PictureWriter& out) {
     const std::vector<std::string> lines = {"春は、まだ夜の向こうで眠っている。", "桜は咲き方を忘れた。",
                                             "だから私は、夜を渡りにゆく。"};
     const std::vector<std::string> english = {"Spring still sleeps beyond the night.",
-                                              "The sakura have forgotten how to bloom.", "So I set out across the night."};
+                                              "The sakura have forgotten how to bloom.", "So I set out to cross the dark."};
     const TextLook look = GlowingLetters(22, Hex(0xff7ab4, 0.7), 8);
     const Grid grid{3, 1, 32, 512};
     Canvas sheet(grid.Width(), grid.Height());
@@ -125,21 +125,26 @@ void TitleLine(PictureWriter& out) {
     out.Write(c, "img/System/SquareLine.png");
 }
 
-// The chapter and its name, a character a cell; in English "CH 1" and two
-// blossoms where the name's characters stand.
+// The chapter and its name, a character a cell. In English the first cell
+// is wide enough for "Chapter 1" (the cells after it stay empty under it) and
+// two blossoms stand where the name's characters do.
 void ChapterCharacters(PictureWriter& out, Language language) {
-    const Grid grid{1, 5, 32, 32};
-    const std::vector<std::string> chars = SplitCharacters(language == Language::kJapanese ? "第一章宵桜" : "CH1");
+    const bool japanese = language == Language::kJapanese;
+    const Grid grid = japanese ? Grid{1, 5, 32, 32} : Grid{1, 5, 128, 32};
+    const std::vector<std::string> chars = japanese ? SplitCharacters("第一章宵桜") : std::vector<std::string>{"Chapter 1"};
     Canvas sheet(grid.Width(), grid.Height());
     ForEachCell(sheet, grid, 5, [&](cairo_t* cr, int i) {
-        UseMincho(cr, 27);
+        UseMincho(cr, japanese ? 27 : 25);
         const TextLook look = GlowingLetters(27, Hex(0xff8ac0, 0.8), 7);
+        if (!japanese && i == 0) CheckRoom(cr, chars[0], grid.cellWidth - 4, "Ch1Str1.png");
         PaintText(
             cr,
             [&](cairo_t* p) {
-                if (i < static_cast<int>(chars.size()))
+                if (japanese)
                     TextPath(p, chars[i], 16, 26, Align::Centre);
-                else
+                else if (i == 0)
+                    TextPath(p, chars[0], 2, 25);
+                else if (i >= 3)
                     BlossomPath(p, 16, 16, 12, -kTau / 4);
             },
             look);

@@ -41,6 +41,44 @@ bool SitsUpperRight(const std::string& c) {
     return c == "、" || c == "。" || c == "，" || c == "．";
 }
 
+// The face sets curly quotes a full em wide, as Japanese text wants them; in
+// a Latin line each takes only its ink and a hair of space either side.
+bool IsCurlyQuote(const std::string& c) { return c == "“" || c == "”" || c == "‘" || c == "’"; }
+
+struct Piece {
+    std::string text;
+    double inkShift;  // from the pen to where the piece is drawn
+    double advance;
+};
+
+// The line as runs of ordinary text and single quotes between them.
+std::vector<Piece> LayOut(cairo_t* cr, const std::string& text) {
+    std::vector<Piece> pieces;
+    std::string run;
+    auto endRun = [&] {
+        if (run.empty()) return;
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, run.c_str(), &e);
+        pieces.push_back({run, 0, e.x_advance});
+        run.clear();
+    };
+    cairo_matrix_t font;
+    cairo_get_font_matrix(cr, &font);
+    const double hair = font.xx * 0.06;
+    for (const std::string& c : SplitCharacters(text)) {
+        if (!IsCurlyQuote(c)) {
+            run += c;
+            continue;
+        }
+        endRun();
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, c.c_str(), &e);
+        pieces.push_back({c, hair - e.x_bearing, e.width + 2 * hair});
+    }
+    endRun();
+    return pieces;
+}
+
 }  // namespace
 
 void UseMincho(cairo_t* cr, double size) {
@@ -78,16 +116,19 @@ void CheckRoom(cairo_t* cr, const std::string& line, double room, const std::str
 }
 
 double TextWidth(cairo_t* cr, const std::string& text) {
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, text.c_str(), &e);
-    return e.x_advance;
+    double width = 0;
+    for (const Piece& piece : LayOut(cr, text)) width += piece.advance;
+    return width;
 }
 
 void TextPath(cairo_t* cr, const std::string& text, double x, double y, Align align) {
     const double w = TextWidth(cr, text);
-    const double start = align == Align::Left ? x : align == Align::Centre ? x - w / 2 : x - w;
-    cairo_move_to(cr, start, y);
-    cairo_text_path(cr, text.c_str());
+    double pen = align == Align::Left ? x : align == Align::Centre ? x - w / 2 : x - w;
+    for (const Piece& piece : LayOut(cr, text)) {
+        cairo_move_to(cr, pen + piece.inkShift, y);
+        cairo_text_path(cr, piece.text.c_str());
+        pen += piece.advance;
+    }
 }
 
 void VerticalTextPath(cairo_t* cr, const std::string& text, double centreX, double top, double size, double advance) {

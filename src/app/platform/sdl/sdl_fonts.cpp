@@ -106,7 +106,11 @@ bool AddFontFile(const char* path) {
     return true;
 }
 
-// `thickness` is not used: the weight comes from the face itself.
+// `thickness` is not used: the weight comes from the face itself. Outlines
+// are fitted to the pixels lightly: at the game's sizes the face's own hints
+// drop the bars of Latin capitals at the cap line and the baseline (a
+// 12-pixel D shows a bare stem, an 18-pixel B opens at the bottom), and light
+// hinting keeps every width as it was.
 int CreateFont(const char*, int size, int, bool antialiased) {
     if (size <= 0) {
         Log("font size %d is invalid: %d is used", size, kDefaultSize);
@@ -115,6 +119,7 @@ int CreateFont(const char*, int size, int, bool antialiased) {
     auto font = std::make_unique<sdl::Font>();
     font->antialiased = antialiased;
     font->ttf = OpenFace(size);
+    if (font->ttf) TTF_SetFontHinting(font->ttf, TTF_HINTING_LIGHT);
     static bool warned = false;
     if (!font->ttf && !std::exchange(warned, true))
         Log("no font face can be opened: texts are not drawn");
