@@ -69,16 +69,17 @@ int RunInfo(const std::vector<std::string>& files, bool json) {
     for (const std::string& file : files) {
         ReplayHeader header;
         InputStreams streams;
-        const ReplayLoad result = ReadReplayFile(file, header, streams);
+        ReplayReach reach;
+        const ReplayLoad result = ReadReplayFile(file, header, streams, &reach);
         if (result != ReplayLoad::kRead) {
             std::fprintf(stderr, "zeltavo-replay: %s %s\n", file.c_str(), ReadProblem(result));
             status = kExitUnreadable;
             continue;
         }
         if (json)
-            all.push_back(ReplayInfoJson(file, header, streams));
+            all.push_back(ReplayInfoJson(file, header, streams, reach));
         else
-            std::fputs(ReplayInfoText(file, header, streams).c_str(), stdout);
+            std::fputs(ReplayInfoText(file, header, streams, reach).c_str(), stdout);
     }
     if (json) std::puts(all.dump(2, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
     return status;
