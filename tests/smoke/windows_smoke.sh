@@ -12,8 +12,27 @@ files() { /usr/bin/python3 "$here/game_files.py" "$@"; }
 export SDL_AUDIODRIVER=dummy
 source "$here/x_session.sh"
 mkdir -p "$shots"
-export WINEPREFIX="$work/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-trap '[ "$BASHPID" = "$$" ] && { wineserver -k 2>/dev/null; kill "${servers[@]}" 2>/dev/null; rm -rf "$work"; }' EXIT
+# Wine gets a home of its own (its caches, its links to the user's folders)
+# and no menu builder, which would write desktop entries, icons and menus.
+user_home=$(getent passwd "$(id -un)" | cut -d: -f6)
+export HOME="$work/home"
+unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME
+mkdir -p "$HOME"
+export WINEPREFIX="$work/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# The Wine server writes its prefix as it ends: the folder goes after that.
+trap '[ "$BASHPID" = "$$" ] && { wineserver -k 2>/dev/null; wineserver -w 2>/dev/null; kill "${servers[@]}" 2>/dev/null
+  rm -rf "$work"; }' EXIT
+# What the desktop folders of both homes hold, with times: nothing may change there.
+desktop_files() {
+  local home
+  for home in "$user_home" "$HOME"; do
+    for dir in .local/share/applications .local/share/icons .local/share/mime .local/share/desktop-directories \
+      .config/menus; do
+      if [ -d "$home/$dir" ]; then find "$home/$dir" -printf '%p %T@\n'; fi
+    done
+  done | sort
+}
+desktop_before=$(desktop_files)
 start_xvfb -screen 0 800x600x24
 wineboot -i >/dev/null 2>&1 || fail "wine did not set up its prefix"
 title="ZeltavoMirabreth - ver Trial 1.00"
@@ -128,4 +147,7 @@ for _ in $(seq 100); do [ -e "$program" ] || break; sleep 0.2; done
   || fail "the uninstall left the shortcut"
 if wine reg query "$uninstall_key" /reg:64 >/dev/null 2>&1; then fail "the uninstall left its listing"; fi
 [ -f "$appdata/Save/System.qkrn" ] || fail "the uninstall took the player's saves"
+wineserver -w
+[ "$(desktop_files)" = "$desktop_before" ] ||
+  fail "Wine wrote into a desktop's folders: $(diff <(echo "$desktop_before") <(desktop_files) | grep '^>' | head -5)"
 echo "windows smoke: ok"
