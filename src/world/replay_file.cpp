@@ -14,7 +14,6 @@
 #include "app/platform/log.h"
 #include "app/platform/paths.h"
 #include "app/platform/random.h"
-#include "app/platform/text.h"
 #include "app/platform/time.h"
 #include "app/system_data.h"
 #include "play_state.h"
@@ -25,7 +24,7 @@ constexpr std::size_t kHeaderBytes = sizeof(ReplayHeader);
 constexpr std::size_t kHeadBytes = 1 + kHeaderBytes;  // seed byte and header
 constexpr int kMaxBlocks = 10;
 
-void LogBadSlot() { plat::Log("%s", SJ("Rep指定ミス")); }
+void LogBadSlot() { plat::Log("Rep指定ミス"); }
 
 void PutInt(std::vector<std::uint8_t>& out, std::int32_t value) {
     const auto u = static_cast<std::uint32_t>(value);

@@ -43,7 +43,7 @@ WindowSettings& Settings() {
 void ApplyIcon() {
     SDL_Window* window = sdl::State().window;
     if (!window || !Settings().icon) return;
-    SDL_Surface* icon = IMG_Load(ResolvePath("data/icon.png").string().c_str());
+    SDL_Surface* icon = IMG_Load(PathToUtf8(ResolvePath("data/icon.png")).c_str());
     if (!icon) return;  // the game runs without one
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
