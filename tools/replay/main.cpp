@@ -214,7 +214,7 @@ int main(int argc, char** argv) {
     // is never written back, whatever the command.
     input.ForgetFile();
     // Digests and JSON come out the same, byte for byte, on every system.
-    plat::KeepStandardStreamsBinary();
+    plat::PrepareStandardStreams();
     CLI::App app{"Reads, checks and records ZeltavoMirabreth replays without a window.", "zeltavo-replay"};
     // "/home/p/x.qkrn" and "Z:/x.qkrn" are files, never options, whatever the system.
     app.allow_windows_style_options(false);

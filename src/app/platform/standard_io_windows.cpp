@@ -6,6 +6,7 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "standard_io.h"
 #include "wide_text.h"
@@ -19,6 +20,15 @@ bool HasStandardError() {
     return handle != nullptr && handle != INVALID_HANDLE_VALUE;
 }
 
+bool IsConsole(DWORD stream) {
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(stream), &mode) != 0;
+}
+
+UINT consoleCodePage = 0;
+
+void RestoreConsoleCodePage() { SetConsoleOutputCP(consoleCodePage); }
+
 }  // namespace
 
 void WriteLogLine(std::string_view utf8) {
@@ -29,9 +39,17 @@ void WriteLogLine(std::string_view utf8) {
     OutputDebugStringW((text::Widen(utf8) + L"\n").c_str());
 }
 
-void KeepStandardStreamsBinary() {
+void PrepareStandardStreams() {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
+    // A console reads the bytes in its own code page (932 under a Japanese
+    // Windows): it is told they are UTF-8, and given its own back at the end.
+    // A file or pipe gets the bytes as they are.
+    if (!IsConsole(STD_OUTPUT_HANDLE) && !IsConsole(STD_ERROR_HANDLE)) return;
+    const UINT before = GetConsoleOutputCP();
+    if (before == CP_UTF8 || !SetConsoleOutputCP(CP_UTF8)) return;
+    consoleCodePage = before;
+    std::atexit(RestoreConsoleCodePage);
 }
 
 std::vector<std::string> CommandLine(int argc, char** argv) {
