@@ -8,6 +8,7 @@
 #include "app/sound.h"
 #include "app/system_data.h"
 #include "app/transition.h"
+#include "app/window_mode.h"
 #include "fast_forward.h"
 #include "game_main.h"
 #include "scenes/menu_system.h"
@@ -51,6 +52,7 @@ void DrawFrameRate() {
 
 void RunFrameWork(bool fastForwardMark) {
     input.Poll();
+    SwitchWindowModeOnRequest();
     GameUpdate();
     menuSystem.SwitchPendingScene();
     menuSystem.CountDownTweens();
