@@ -106,6 +106,9 @@ bool OpenAudio();
 void CloseAudio();
 void DeleteSoundHandle(int handle);
 
+// Puts the game's icon (101) on the window.
+void ShowGameIcon(SDL_Window* window);
+
 // Every event ProcessMessages takes from SDL passes here (pad hot-plug, Alt+Enter).
 void HandleInputEvent(const SDL_Event& event);
 // The keys as the game reads them, in DirectInput numbering: the Enter of an

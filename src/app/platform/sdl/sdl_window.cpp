@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/platform/log.h"
-#include "app/platform/paths.h"
 #include "app/platform/text.h"
 #include "app/platform/window.h"
 #include "app/platform/model_geometry.h"
@@ -42,11 +41,7 @@ WindowSettings& Settings() {
 
 void ApplyIcon() {
     SDL_Window* window = sdl::State().window;
-    if (!window || !Settings().icon) return;
-    SDL_Surface* icon = IMG_Load(PathToUtf8(ResolvePath("data/icon.png")).c_str());
-    if (!icon) return;  // the game runs without one
-    SDL_SetWindowIcon(window, icon);
-    SDL_FreeSurface(icon);
+    if (window && Settings().icon) sdl::ShowGameIcon(window);
 }
 
 void ApplyWindowMode() {
