@@ -5,7 +5,8 @@
 # carries its version and speaks Japanese or English as Windows does; the
 # silent install for all users puts the game under Program Files, the one for
 # the current user under its own folders, each with its shortcut, uninstaller
-# and replay link, and the installed game saves in %APPDATA%.
+# and replay link, and the installed game saves in %APPDATA%; at 200 % the
+# window opens twice as large, and Alt+Enter switches it to full screen and back.
 #   windows_smoke.sh ZIP SETUP_EXE SHOT_DIR
 set -euo pipefail
 zip=$(realpath "$1") setup=$(realpath "$2") shots=$3
@@ -35,7 +36,8 @@ desktop_files() {
   done | sort
 }
 desktop_before=$(desktop_files)
-start_xvfb -screen 0 800x600x24
+# Room around the window for its frame, which Windows keeps on the screen.
+start_xvfb -screen 0 1024x768x24
 wineboot -i >/dev/null 2>&1 || fail "wine did not set up its prefix"
 title="ZeltavoMirabreth - ver Trial 1.00"
 
@@ -52,7 +54,7 @@ quit_through_menu() {  # shot-name wine-arguments...
   hold z
   sleep 1
   hold Down
-  import -window root "$shots/$shot.png"
+  import -window "$(wait_window "$title")" "$shots/$shot.png"
   hold F12
   sleep 0.5
   hold z
@@ -111,7 +113,7 @@ focus_game || fail "the game window takes no focus"
 for _ in 1 2 3 4 5 6 7; do hold z; sleep 1; done
 xdotool keydown z
 sleep 10  # the first enemies and their bullets
-import -window root "$shots/windows-chapter1.png"
+import -window "$(wait_window "$title")" "$shots/windows-chapter1.png"
 xdotool keyup z
 /usr/bin/python3 "$here/close_window.py" "$(wait_window "$title")"
 ended_within 10 "$pid" || fail "closing the window ended with status $?"
@@ -200,6 +202,43 @@ install_for() {  # AllUsers|CurrentUser
 }
 install_for AllUsers
 install_for CurrentUser
+
+# 4. At 200 % the window opens at twice 800×600 where the screen has room for
+# it, and Alt+Enter switches between full screen and the window, kept in the
+# settings.
+start_xvfb -screen 0 2560x1600x24
+wineserver -w
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f >/dev/null 2>&1
+wineserver -k || true
+wineserver -w
+window_size_is() {  # WxH: true once the game window has that inside
+  for _ in $(seq 50); do
+    xwininfo -root -tree | grep -F "\"$title\"" | grep -q " $1+" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+alt_enter() {
+  focus_game || fail "the game window takes no focus"
+  xdotool keydown alt
+  hold Return
+  xdotool keyup alt
+}
+(cd "$work" && exec wine "$game/zeltavo.exe") 2>"$work/log" &
+pid=$!
+wait_window "$title" >/dev/null || fail "no game window at 200 %"
+sleep 7
+window_size_is 1600x1200 || fail "at 200 % the window is $(xwininfo -root -tree | grep -F "\"$title\"" | head -1)"
+import -window root "$shots/windows-200-percent.png"
+alt_enter
+window_size_is 2560x1600 || fail "Alt+Enter did not go to full screen"
+alt_enter
+window_size_is 1600x1200 || fail "Alt+Enter did not bring the window back at 200 %"
+alt_enter
+window_size_is 2560x1600 || fail "Alt+Enter did not go to full screen again"
+/usr/bin/python3 "$here/close_window.py" "$(wait_window "$title")"
+ended_within 10 "$pid" || fail "closing the window ended with status $?"
+[ "$(files setting "$game/Save/System.qkrn" screenMode)" = 0 ] || fail "full screen by Alt+Enter is not kept"
 wineserver -w
 [ "$(desktop_files)" = "$desktop_before" ] ||
   fail "Wine wrote into a desktop's folders: $(diff <(echo "$desktop_before") <(desktop_files) | grep '^>' | head -5)"
