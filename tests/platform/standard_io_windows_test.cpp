@@ -1,10 +1,13 @@
 // A console the programs write to shows their UTF-8 as text, whatever code
-// page it had (a Japanese Windows's is 932). Wine makes a console only where
-// it has a display (scripts/test --windows gives the suite one).
+// page it had (a Japanese Windows's is 932), written through the C runtime
+// as the programs write. Wine makes a console only where it has a display
+// (scripts/test --windows gives the suite one).
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <io.h>
 
+#include <cstdio>
 #include <string>
 
 #include "app/platform/standard_io.h"
@@ -22,21 +25,24 @@ TEST(StandardStreams, AConsoleShowsTheirUtf8AsText) {
         GTEST_SKIP() << "no console here: Wine needs a display for one";
     }
     ASSERT_TRUE(SetConsoleOutputCP(932));
-    const HANDLE before = GetStdHandle(STD_OUTPUT_HANDLE);
-    SetStdHandle(STD_OUTPUT_HANDLE, console);
-    plat::PrepareStandardStreams();
-    SetStdHandle(STD_OUTPUT_HANDLE, before);
-
-    // 桜 and ë, as zeltavo-replay prints them, read back from the screen.
-    const std::string utf8 = "\xe6\xa1\x9c \xc3\xab";
     const COORD home{0, 0};
     SetConsoleCursorPosition(console, home);
-    DWORD written = 0;
-    ASSERT_TRUE(WriteFile(console, utf8.data(), static_cast<DWORD>(utf8.size()), &written, nullptr));
+
+    // Standard output on the console, as a program started in one has it.
+    std::fflush(stdout);
+    const int pipe = _dup(_fileno(stdout));
+    ASSERT_NE(std::freopen("CONOUT$", "w+", stdout), nullptr);  // a console handle reads too
+    plat::PrepareStandardStreams();
+    std::fputs("\xe6\xa1\x9c \xc3\xab", stdout);  // 桜 and ë, as zeltavo-replay prints them
+    std::fflush(stdout);
+    _dup2(pipe, _fileno(stdout));
+    _close(pipe);
+
     wchar_t cells[3] = {};
     DWORD read = 0;
     ASSERT_TRUE(ReadConsoleOutputCharacterW(console, cells, 3, home, &read));
     EXPECT_EQ(std::wstring(cells, read), L"\u685c \u00eb");
+    EXPECT_EQ(GetConsoleOutputCP(), static_cast<UINT>(CP_UTF8));
     CloseHandle(console);
     FreeConsole();
 }

@@ -163,8 +163,12 @@ int RunVerify(const std::vector<std::string>& files, const VerifyFlags& verify, 
     for (const std::string& file : files) paths.push_back(Absolute(file));
     std::unique_ptr<ToolSession> session;
     int status = 0;
-    for (std::size_t i = 0; i < files.size(); ++i)
+    for (std::size_t i = 0; i < files.size(); ++i) {
         status = std::max(status, VerifyOne(files[i], paths[i], verify, flags, session));
+        // A console, which holds what it is given, shows each file as it is done.
+        std::fflush(stdout);
+        std::fflush(stderr);
+    }
     return status;
 }
 
