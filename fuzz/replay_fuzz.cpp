@@ -8,9 +8,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     InputStreams streams;
-    const int blocks = DecodeStageBlocks(std::span<const std::uint8_t>(data, size), streams, "fuzz");
+    const ReplayReach reach = DecodeStageBlocks(std::span<const std::uint8_t>(data, size), streams, "fuzz");
     std::size_t entries = 0;
-    bool sound = blocks >= 0 && blocks <= 10 && streams.stages[0].eventFrames.empty();
+    bool sound = reach.blocks >= 0 && reach.blocks <= 10 && streams.stages[0].eventFrames.empty() &&
+                 reach.lastStage >= 0 && reach.lastStage <= 9 && reach.brokenStage >= 0 && reach.brokenStage <= 9;
     for (const InputStream& stream : streams.stages) {
         sound = sound && stream.eventFrames.size() == stream.eventMasks.size();
         entries += stream.eventFrames.size();

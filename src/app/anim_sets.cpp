@@ -2,7 +2,6 @@
 
 #include "app/platform/image.h"
 #include "app/platform/log.h"
-#include "app/platform/text.h"
 #include "missing_pictures.h"
 
 AnimSet animSets[kAnimSets];
@@ -93,16 +92,16 @@ void LoadAnimSets() {
 int GetAnimHandle(int set, int pattern, int cell, int attribute) {
     if (set < 0 || set >= kAnimSets || pattern < 0 || pattern >= kAnimPatterns ||
         animSets[set].patterns[pattern].count == 0)
-        return Missing(SJ("アニメパターン指定NG　"), set, pattern, cell, attribute);
+        return Missing("アニメパターン指定NG　", set, pattern, cell, attribute);
     const AnimSet& sheets = animSets[set];
     const AnimPattern& cells = sheets.patterns[pattern];
     if (cell < 0 || cell >= cells.count)
-        return Missing(SJ("アニメコマ数オーバーフロー　"), set, pattern, cell, attribute);
+        return Missing("アニメコマ数オーバーフロー　", set, pattern, cell, attribute);
     if (attribute < 0 || attribute >= kAnimAttributes || sheets.sheets[attribute].empty())
-        return Missing(SJ("アニメ属性指定NG"), set, pattern, cell, attribute);
+        return Missing("アニメ属性指定NG", set, pattern, cell, attribute);
     const int index = cells.first + cell;
     const std::vector<int>& sheet = sheets.sheets[attribute];
     if (index < 0 || index >= static_cast<int>(sheet.size()))
-        return Missing(SJ("アニメコマ数オーバーフロー　"), set, pattern, cell, attribute);
+        return Missing("アニメコマ数オーバーフロー　", set, pattern, cell, attribute);
     return sheet[index];
 }

@@ -1,7 +1,6 @@
 #include "image_table.h"
 
 #include "app/platform/image.h"
-#include "app/platform/text.h"
 #include "missing_pictures.h"
 
 ImageRow imageTable[kImageRows];
@@ -82,16 +81,16 @@ void LoadImageTable() {
 
 int GetImageHandle(int row, int cell, int colour) {
     if (row < 0 || row >= kImageRows || imageTable[row].handles.empty()) {
-        LogMissingPicture(PictureTable::kSprites, SJ("画像ロードミス"), row, cell, colour);
+        LogMissingPicture(PictureTable::kSprites, "画像ロードミス", row, cell, colour);
         return 0;
     }
     const ImageRow& sheet = imageTable[row];
     if (colour < 0 || colour >= sheet.colors) {
-        LogMissingPicture(PictureTable::kSprites, SJ("その色は存在しない"), row, cell, colour);
+        LogMissingPicture(PictureTable::kSprites, "その色は存在しない", row, cell, colour);
         return 0;
     }
     if (cell < 0 || cell >= sheet.cellsPerColor) {
-        LogMissingPicture(PictureTable::kSprites, SJ("そのコマは存在しない"), row, cell, colour);
+        LogMissingPicture(PictureTable::kSprites, "そのコマは存在しない", row, cell, colour);
         return 0;
     }
     return sheet.handles[cell + colour * sheet.cellsPerColor];

@@ -11,8 +11,8 @@ namespace {
 constexpr int kMaxHeldFrames = 999;
 
 // DirectInput scan codes and pad bits of the watching controls.
-constexpr int kKeyDigit1 = 2, kKeyEnter = 28, kKeyPeriod = 52, kKeySpace = 57, kKeyHome = 199,
-              kKeyPageUp = 201, kKeyEnd = 207, kKeyPageDown = 209;
+constexpr int kKeyDigit1 = 2, kKeyEnter = 28, kKeyPeriod = 52, kKeyLeftAlt = 56, kKeySpace = 57,
+              kKeyRightAlt = 184, kKeyHome = 199, kKeyPageUp = 201, kKeyEnd = 207, kKeyPageDown = 209;
 constexpr int kPadDown = 0, kPadLeft = 1, kPadRight = 2, kPadUp = 3, kPadA = 4, kPadX = 6, kPadY = 7, kPadLB = 8,
               kPadBack = 10;
 
@@ -80,6 +80,8 @@ void Input::Poll() {
 void Input::PollViewerControls(const std::uint8_t (&keys)[256], std::uint32_t pad) {
     const auto button = [pad](int bit) { return ((pad >> bit) & 1) != 0; };
     const bool shift = button(kPadLB);
+    // Alt+Enter switches the screen mode; it takes nothing over.
+    const bool alt = keys[kKeyLeftAlt] != 0 || keys[kKeyRightAlt] != 0;
     const bool held[kViewerControls] = {
         keys[kKeySpace] != 0 || button(kPadBack),
         keys[kKeyPeriod] != 0 || (!shift && button(kPadX)),
@@ -89,7 +91,7 @@ void Input::PollViewerControls(const std::uint8_t (&keys)[256], std::uint32_t pa
         keys[kKeyPageDown] != 0 || (shift && button(kPadRight)),
         keys[kKeyHome] != 0 || (shift && button(kPadUp)),
         keys[kKeyEnd] != 0 || (shift && button(kPadDown)),
-        keys[kKeyEnter] != 0 || (shift && button(kPadA)),
+        (keys[kKeyEnter] != 0 && !alt) || (shift && button(kPadA)),
     };
     for (int c = 0; c < kViewerControls; ++c) viewerCounts[c] = held[c] ? std::min(viewerCounts[c] + 1, kMaxHeldFrames) : 0;
     int heldNow = -1;

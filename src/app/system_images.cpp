@@ -6,7 +6,6 @@
 
 #include "app/language.h"
 #include "app/platform/image.h"
-#include "app/platform/text.h"
 #include "missing_pictures.h"
 
 namespace {
@@ -108,11 +107,11 @@ void LoadSplashImage() {
 
 int GetSystemImageHandle(int row, int cell) {
     if (row < 0 || row >= kSystemImageRows || table[row].empty()) {
-        LogMissingPicture(PictureTable::kSystem, SJ("画像ロードミス"), row, cell);
+        LogMissingPicture(PictureTable::kSystem, "画像ロードミス", row, cell);
         return 0;
     }
     if (cell < 0 || cell >= static_cast<int>(table[row].size())) {
-        LogMissingPicture(PictureTable::kSystem, SJ("そのコマは存在しない"), row, cell);
+        LogMissingPicture(PictureTable::kSystem, "そのコマは存在しない", row, cell);
         return 0;
     }
     return table[row][cell];

@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "app/platform/log.h"
-#include "app/platform/text.h"
 #include "enemy.h"
 #include "world/object_helpers.h"
 #include "world/process_list.h"
@@ -85,14 +84,14 @@ int C_Zako::SpawnEnemy(const EnemyParams& p) {
     if (p.group >= 0 && p.group < kGroups)
         ++groupCount[p.group];
     else
-        plat::Log("%s", SJ("ZAKO ランクオーバー"));
+        plat::Log("ZAKO ランクオーバー");
     e.graceFrames = p.grace;
     e.group = p.group;
     e.patternParam = p.patternParam;
     e.patternReal = p.patternReal;
     e.pattern = p.pattern;
     if (p.pattern < 0 || p.pattern >= kPatterns) {
-        plat::Log("%s", SJ("Move指定ミス"));
+        plat::Log("Move指定ミス");
         e.pattern = 0;
     }
     e.layer = kEnemyLayer;

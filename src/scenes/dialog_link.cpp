@@ -15,6 +15,7 @@ void InstallDialogLink() {
     gameLink.drawResultsTable = DrawResultsTable;
     gameLink.drawReplayStages = DrawReplayStageRows;
     gameLink.loadReplayHeader = LoadReplayHeader;
+    gameLink.replayReach = ReadReplayReach;
     gameLink.saveReplay = [](ReplayHeader& header, int slot) {
         BuildReplayHeader(header);
         SaveReplay(header, slot);

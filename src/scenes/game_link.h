@@ -2,6 +2,8 @@
 // What the in-game dialogs, the replay browser and the endings need of the
 // game: the dialog link fills these entries at start-up. An empty entry does
 // nothing and answers false or 0.
+#include "world/replay_reach.h"
+
 struct ReplayHeader;
 
 // Where a practice game can go back to.
@@ -28,6 +30,8 @@ struct GameLink {
     bool (*practiceJumpOpen)(PracticeJump jump) = nullptr;
     void (*setPracticeMark)() = nullptr;
     void (*practiceJumpBack)(PracticeJump jump) = nullptr;
+    // How far the slot's stage blocks reach.
+    ReplayReach (*replayReach)(int slot) = nullptr;
     // The per-stage rows of a replay's records, without the totals, from y = 300.
     void (*drawReplayStages)(const ReplayHeader& header) = nullptr;
 };

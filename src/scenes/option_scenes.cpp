@@ -8,8 +8,6 @@
 #include "app/platform/font.h"
 #include "app/platform/input.h"
 #include "app/platform/text.h"
-#include "app/platform/window.h"
-#include "app/resources.h"
 #include "app/sound.h"
 #include "app/system_data.h"
 #include "app/system_images.h"
@@ -37,13 +35,11 @@ bool StepSetting(int min, int max, int& value, int step = 1) {
     return true;
 }
 
-// The platform drops its pictures when the window mode changes.
+// The screen setting takes effect as the options are left.
 void ApplyPendingScreenMode() {
     const int mode = systemData->screenMode;
     if ((mode != 0 && mode != 1) || mode == windowMode) return;
-    plat::SetWindowed(mode == 1);
-    windowMode = mode;
-    ReloadResourcesAfterModeChange();
+    SwitchWindowMode(mode);
 }
 
 void DrawVolume(int y, int volume) {

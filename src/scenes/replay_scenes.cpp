@@ -16,6 +16,7 @@
 #include "menu_draw.h"
 #include "menu_input.h"
 #include "typewriter.h"
+#include "world/play_names.h"
 
 int replayPage = 0;
 int replayRow = 0;
@@ -29,9 +30,24 @@ constexpr int kValueColumn = 160;
 
 int SelectedSlot() { return replayPage * kReplayRows + replayRow; }
 
-void ReadHeader(ReplayHeader& header, int slot) {
+void ReadHeader(ReplayHeader& header, ReplayReach& reach, int slot) {
     header = ReplayHeader{};
     if (gameLink.loadReplayHeader) gameLink.loadReplayHeader(header, slot);
+    reach = gameLink.replayReach ? gameLink.replayReach(slot) : ReplayReach{};
+}
+
+bool IsDamaged(const ReplayHeader& header, const ReplayReach& reach) { return IsValidReplay(header) && reach.damaged; }
+
+std::string NameOfStage(int stage) {
+    const char* name = StageName(stage);
+    return *name ? name : FormatText("%d", stage);
+}
+
+// Where a damaged file's inputs stop.
+std::string CutText(const ReplayReach& reach) {
+    if (reach.brokenStage > 0) return FormatText(Tx(kTxReplayCutIn), NameOfStage(reach.brokenStage).c_str());
+    if (reach.lastStage > 0) return FormatText(Tx(kTxReplayCutAfter), NameOfStage(reach.lastStage).c_str());
+    return Tx(kTxReplayCutAtStart);
 }
 
 // A tab in the label puts the value in a column of its own.
@@ -53,7 +69,7 @@ bool IsValidReplay(const ReplayHeader& header) { return header.format == kReplay
 C_Replay::C_Replay(ISceneChanger* changer, int mode) : C_BaseScene(changer), mode_(mode) { ReadPage(); }
 
 void C_Replay::ReadPage() {
-    for (int row = 0; row < kReplayRows; ++row) ReadHeader(headers_[row], replayPage * kReplayRows + row);
+    for (int row = 0; row < kReplayRows; ++row) ReadHeader(headers_[row], reaches_[row], replayPage * kReplayRows + row);
 }
 
 void C_Replay::Update() {
@@ -74,11 +90,12 @@ void C_Replay::Decide() {
         // into several slots.
         PlayEffect(400, 1);
         if (gameLink.saveReplay) gameLink.saveReplay(header, SelectedSlot());
-        ReadHeader(header, SelectedSlot());
+        ReadHeader(header, reaches_[replayRow], SelectedSlot());
         return;
     }
     if (IsValidReplay(header))
-        changer->ChangeScene(new C_ReplayCheck(changer, SelectedSlot(), header), 600, 300, -1.0, -1, 1);
+        changer->ChangeScene(new C_ReplayCheck(changer, SelectedSlot(), header, reaches_[replayRow]), 600, 300, -1.0,
+                             -1, 1);
 }
 
 void C_Replay::Back() {
@@ -111,6 +128,7 @@ void C_Replay::Draw() {
         const int y = 150 + 30 * i;
         DrawMenuText(20, y, FormatText("%02d", replayPage * kReplayRows + i).c_str(), kFont18);
         const ReplayHeader& header = headers_[i];
+        if (IsDamaged(header, reaches_[i])) DrawMenuText(46, y, Tx(kTxReplayDamagedMark), kFont18);
         if (IsValidReplay(header)) {
             const std::string name(header.name, strnlen(header.name, sizeof header.name));
             const std::string score = FormatThousands(header.totalScore);
@@ -124,15 +142,16 @@ void C_Replay::Draw() {
                               counter);
         }
     }
+    const bool damaged = IsDamaged(headers_[replayRow], reaches_[replayRow]);
     DrawTypewriterString(100, 500,
-                         Tx(saving ? kTxReplayChooseSlot : kTxReplayChoose),
+                         Tx(saving ? kTxReplayChooseSlot : damaged ? kTxReplayDamagedLine : kTxReplayChoose),
                          counter);
     DrawHelpLine(Tx(kTxReplayHelp), Tx(kTxDecide), Tx(kTxBack));
     DrawMenuText(380, 460, FormatText("%02d / 10", replayPage + 1).c_str(), kFont18);
 }
 
-C_ReplayCheck::C_ReplayCheck(ISceneChanger* changer, int slot, const ReplayHeader& header)
-    : C_BaseScene(changer), slot_(slot), header_(header) {
+C_ReplayCheck::C_ReplayCheck(ISceneChanger* changer, int slot, const ReplayHeader& header, const ReplayReach& reach)
+    : C_BaseScene(changer), slot_(slot), header_(header), reach_(reach) {
     cursor = header.startStage;
 }
 
@@ -158,6 +177,8 @@ void C_ReplayCheck::Draw() {
     if (header_.takenOverStage != 0)
         DrawLabelled(210, kTxReplayTakenOver,
                      FormatText(Tx(kTxReplayTakenOverAt), header_.takenOverStage, header_.takenOverFrame));
+    // Below the take-over's line when there is one too.
+    if (reach_.damaged) DrawLabelled(header_.takenOverStage != 0 ? 229 : 210, kTxReplayDamaged, CutText(reach_));
     DrawLabelled(250, kTxReplayScore, FormatThousands(header_.totalScore));
     if (header_.playMode == kReleaseBattle) {
         const StageRecord& battle = header_.stageRecords[kReleaseBattleStage];

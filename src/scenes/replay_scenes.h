@@ -3,6 +3,7 @@
 // save the game just played into; and the details of one replay.
 #include "task.h"
 #include "world/replay_header.h"
+#include "world/replay_reach.h"
 
 enum ReplayMode : int { kReplayBrowse = 0, kReplaySaveThenContinue = 1, kReplaySaveThenEnd = 2 };
 
@@ -27,18 +28,20 @@ private:
 
     int mode_;
     ReplayHeader headers_[kReplayRows];
+    ReplayReach reaches_[kReplayRows];
 };
 
 // "■考察詳細": the replay's figures; decide starts its playback.
 class C_ReplayCheck : public C_BaseScene {
 public:
-    C_ReplayCheck(ISceneChanger* changer, int slot, const ReplayHeader& header);
+    C_ReplayCheck(ISceneChanger* changer, int slot, const ReplayHeader& header, const ReplayReach& reach);
     void Update() override;
     void Draw() override;
 
 private:
     int slot_;
     ReplayHeader header_;
+    ReplayReach reach_;
 };
 
 // A header read from a slot that holds a replay.

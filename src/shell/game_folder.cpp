@@ -6,7 +6,6 @@
 #include "app/platform/game_folders.h"
 #include "app/platform/log.h"
 #include "app/platform/paths.h"
-#include "app/platform/text.h"
 
 namespace fs = std::filesystem;
 
@@ -20,8 +19,7 @@ bool EnterGameFolder() {
     fs::create_directories(*home, ec);
     if (!ec) fs::current_path(*home, ec);
     if (ec) {
-        plat::Log("%s: cannot keep saves here (%s)", text::ToCp932(home->string()).c_str(),
-                  text::ToCp932(ec.message()).c_str());
+        plat::Log("%s: cannot keep saves here (%s)", plat::PathToUtf8(*home).c_str(), ec.message().c_str());
         return false;
     }
     plat::SetDataFolder(*data);

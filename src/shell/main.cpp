@@ -10,7 +10,7 @@
 
 // `zeltavo [REPLAY_FILE]`
 int main(int argc, char** argv) {
-    plat::KeepStandardStreamsBinary();  // log lines end in "\n" alone, as everywhere
+    plat::PrepareStandardStreams();  // log lines end in "\n" alone, as everywhere
     const std::vector<std::string> arguments = plat::CommandLine(argc, argv);
     // The file is named from where we were started, before the game's folder is entered.
     std::error_code ec;

@@ -8,6 +8,7 @@
 #include "app/sound.h"
 #include "app/system_data.h"
 #include "app/transition.h"
+#include "app/window_mode.h"
 #include "frame_work.h"
 #include "practice_jumps.h"
 #include "replay_viewer.h"
@@ -59,7 +60,10 @@ void DrawFrame(bool fast) {
 }
 
 void RunFrameWork(bool pollInput, bool fast) {
-    if (pollInput) input.Poll();
+    if (pollInput) {
+        input.Poll();
+        SwitchWindowModeOnRequest();
+    }
     GameUpdate();
     menuSystem.SwitchPendingScene();
     menuSystem.CountDownTweens();
@@ -86,6 +90,7 @@ void RunUnseenFrame(bool pollInput) {
 
 void RunHeldFrame() {
     input.Poll();
+    SwitchWindowModeOnRequest();
     DrawFrame(false);
     RunScreenFade();
     SoundStep();

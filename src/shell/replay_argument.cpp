@@ -1,7 +1,6 @@
 #include "replay_argument.h"
 
 #include "app/platform/log.h"
-#include "app/platform/text.h"
 #include "app/transition.h"
 #include "scenes/menu_system.h"
 #include "world/replay_file.h"
@@ -37,7 +36,7 @@ void PlayReplayArgument(const std::string& path) {
             menuSystem.RequestGameStart(header.playMode, header.startStage, kFileSlot);
             return;
         case ReplayLoad::kMissing:
-            plat::Log("%s: no such replay file", text::ToCp932(path).c_str());
+            plat::Log("%s: no such replay file", path.c_str());
             break;
         case ReplayLoad::kUnreadable:
             break;  // its reason is logged

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "app/frame_pacing.h"
 #include "app/game_texts.h"
 #include "app/input.h"
@@ -33,6 +35,13 @@ namespace {
 
 SystemData record;
 
+// The question, with what No and Cancel do, and the buttons in the player's words.
+plat::Answer AskScreenMode() {
+    const std::string question = std::string(Tx(kTxScreenQuestion)) + "\n" + Tx(kTxScreenAnswers);
+    return plat::AskYesNoCancel(Tx(kTxScreenCaption), question.c_str(),
+                                {Tx(kTxScreenYes), Tx(kTxScreenNo), Tx(kTxScreenCancel)});
+}
+
 // Loads everything once, in the order later loads rely on.
 void LoadResources() {
     LoadAllResources();
@@ -67,7 +76,7 @@ bool StartUp(int* status) {
             windowMode = 1;
             break;
         case 2:
-            switch (plat::AskYesNoCancel(Tx(kTxScreenCaption), Tx(kTxScreenQuestion))) {
+            switch (AskScreenMode()) {
                 case plat::Answer::kYes:
                     plat::SetWindowed(false);
                     windowMode = 0;

@@ -94,7 +94,8 @@ void DrawCounters() {
     if (lives == kUnlimitedLives)
         plat::DrawText(50, 520, Tx(kTxHudLivesUnlimited), White(), font);
     else
-        plat::DrawFormatText(50, 520, White(), font, Tx(kTxHudLives), lives);
+        // The last miss takes lives to -1 while the game over runs.
+        plat::DrawFormatText(50, 520, White(), font, Tx(kTxHudLives), std::max(lives, 0));
 }
 
 void DrawBossTimer() {

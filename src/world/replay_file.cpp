@@ -14,7 +14,6 @@
 #include "app/platform/log.h"
 #include "app/platform/paths.h"
 #include "app/platform/random.h"
-#include "app/platform/text.h"
 #include "app/platform/time.h"
 #include "app/system_data.h"
 #include "play_state.h"
@@ -26,7 +25,7 @@ constexpr std::size_t kHeaderBytes = sizeof(ReplayHeader);
 constexpr std::size_t kHeadBytes = 1 + kHeaderBytes;  // seed byte and header
 constexpr int kMaxBlocks = 10;
 
-void LogBadSlot() { plat::Log("%s", SJ("Rep指定ミス")); }
+void LogBadSlot() { plat::Log("Rep指定ミス"); }
 
 void PutInt(std::vector<std::uint8_t>& out, std::int32_t value) {
     const auto u = static_cast<std::uint32_t>(value);
@@ -126,25 +125,34 @@ bool DecodeReplayHeader(std::span<const std::uint8_t> bytes, ReplayHeader& heade
     return true;
 }
 
-int DecodeStageBlocks(std::span<const std::uint8_t> bytes, InputStreams& streams, const char* name) {
+ReplayReach DecodeStageBlocks(std::span<const std::uint8_t> bytes, InputStreams& streams, const char* name) {
     std::size_t at = kHeadBytes;
-    int blocks = 0;
-    while (blocks < kMaxBlocks && at < bytes.size()) {
+    ReplayReach reach;
+    auto broken = [&](int stage) {
+        reach.damaged = true;
+        reach.brokenStage = stage;
+    };
+    while (reach.blocks < kMaxBlocks && at < bytes.size()) {
         const std::size_t left = bytes.size() - at;
         if (left < 8) {
-            plat::Log("%s: stage block cut short after %d blocks", name, blocks);
+            if (name) plat::Log("%s: stage block cut short after %d blocks", name, reach.blocks);
+            // Its stage number is there when 4 bytes are.
+            const std::int32_t stage = left >= 4 ? IntAt(bytes, at) : 0;
+            broken(stage >= 1 && stage < kStreamStages ? stage : 0);
             break;
         }
         const std::int32_t stage = IntAt(bytes, at);
         const std::int32_t n = IntAt(bytes, at + 4);
         if (stage < 1 || stage >= kStreamStages) {
-            plat::Log("%s: stage %d outside 1..9, later blocks skipped", name, stage);
+            if (name) plat::Log("%s: stage %d outside 1..9, later blocks skipped", name, stage);
+            broken(0);
             break;
         }
         // Each event takes 8 bytes, the extra last entry too.
         const std::int64_t need = (std::int64_t{n} + 1) * 8;
         if (n < 0 || need > static_cast<std::int64_t>(left - 8)) {
-            plat::Log("%s: stage %d claims %d events, %zu bytes left", name, stage, n, left - 8);
+            if (name) plat::Log("%s: stage %d claims %d events, %zu bytes left", name, stage, n, left - 8);
+            broken(stage);
             break;
         }
         InputStream& stream = streams.stages[stage];
@@ -155,9 +163,10 @@ int DecodeStageBlocks(std::span<const std::uint8_t> bytes, InputStreams& streams
             stream.eventMasks.push_back(IntAt(bytes, masks + 4 * i));
         }
         at = masks + 4 * static_cast<std::size_t>(n + 1);
-        ++blocks;
+        ++reach.blocks;
+        reach.lastStage = stage;
     }
-    return blocks;
+    return reach;
 }
 
 bool SaveReplayFile(const ReplayHeader& header, const InputStreams& streams, const std::string& path) {
@@ -166,13 +175,14 @@ bool SaveReplayFile(const ReplayHeader& header, const InputStreams& streams, con
     return SaveGameFile(path, bytes.data(), bytes.size());
 }
 
-ReplayLoad ReadReplayFile(const std::string& path, ReplayHeader& header, InputStreams& streams) {
+ReplayLoad ReadReplayFile(const std::string& path, ReplayHeader& header, InputStreams& streams, ReplayReach* reach) {
     std::vector<std::uint8_t> bytes;
     if (!ReadFile(path, bytes)) return ReplayLoad::kMissing;
     if (!DecodeReplayHeader(bytes, header, path.c_str()) || !HasReplayFormat(header, path.c_str()))
         return ReplayLoad::kUnreadable;
     streams = InputStreams{};
-    DecodeStageBlocks(bytes, streams, path.c_str());
+    const ReplayReach read = DecodeStageBlocks(bytes, streams, path.c_str());
+    if (reach) *reach = read;
     return ReplayLoad::kRead;
 }
 
@@ -201,6 +211,14 @@ void LoadReplayHeader(ReplayHeader& header, int slot) {
 
 void LoadReplay(int slot) {
     if (IsSlot(slot)) LoadReplayFile(ReplaySlotPath(slot));
+}
+
+ReplayReach ReadReplayReach(int slot) {
+    std::vector<std::uint8_t> bytes;
+    InputStreams streams;
+    if (slot < 0 || slot >= kReplaySlots || !ReadFile(ReplaySlotPath(slot), bytes) || bytes.size() < kHeadBytes)
+        return {};
+    return DecodeStageBlocks(bytes, streams, nullptr);
 }
 
 void CopyStageRecordsFromReplay() { std::memcpy(stageRecords, replayBuffer.stageRecords, sizeof stageRecords); }

@@ -8,6 +8,7 @@
 
 #include "input_streams.h"
 #include "replay_header.h"
+#include "replay_reach.h"
 
 constexpr int kReplaySlots = 100;
 
@@ -24,6 +25,9 @@ void LoadReplayHeader(ReplayHeader& header, int slot);
 // Reads the slot into `replayBuffer` and `inputStreams` for playback; a slot
 // that cannot be read leaves the buffer as it was.
 void LoadReplay(int slot);
+// How far the slot's stage blocks reach (nothing for an empty slot), for the
+// browser: read quietly, as it is read for every page shown.
+ReplayReach ReadReplayReach(int slot);
 // The replay's stage records become the game's.
 void CopyStageRecordsFromReplay();
 
@@ -33,13 +37,16 @@ bool SaveReplayFile(const ReplayHeader& header, const InputStreams& streams, con
 enum class ReplayLoad { kRead, kMissing, kUnreadable };
 // Into `replayBuffer` and `inputStreams`, which stay as they were unless kRead.
 ReplayLoad LoadReplayFile(const std::string& path);
-// Into `header` and `streams` (emptied first) alone.
-ReplayLoad ReadReplayFile(const std::string& path, ReplayHeader& header, InputStreams& streams);
+// Into `header` and `streams` (emptied first) alone, and how far the blocks
+// reach into `reach` when given.
+ReplayLoad ReadReplayFile(const std::string& path, ReplayHeader& header, InputStreams& streams,
+                          ReplayReach* reach = nullptr);
 
 // The file's bytes, scrambled with `seed`.
 std::vector<std::uint8_t> EncodeReplay(const ReplayHeader& header, const InputStreams& streams, std::uint8_t seed);
 // False, with `header` cleared, when the bytes are too short for a header.
 bool DecodeReplayHeader(std::span<const std::uint8_t> bytes, ReplayHeader& header, const char* name);
 // The stage blocks after the header, appended to `streams`, up to the first
-// block that is malformed or cut short. Answers the blocks read.
-int DecodeStageBlocks(std::span<const std::uint8_t> bytes, InputStreams& streams, const char* name);
+// block that is malformed or cut short, which is logged under `name` (not
+// when it is null).
+ReplayReach DecodeStageBlocks(std::span<const std::uint8_t> bytes, InputStreams& streams, const char* name);

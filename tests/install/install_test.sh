@@ -25,7 +25,7 @@ for f in games/zeltavo bin/zeltavo-replay share/games/zeltavo-mirabreth/img shar
          share/doc/zeltavo-mirabreth/copyright share/doc/zeltavo-mirabreth/changelog.gz; do
   [ -e "$prefix/$f" ] || fail "$f is not installed"
 done
-for size in 48 128 256; do
+for size in 16 24 32 48 64 128 256; do
   icon=$share/icons/hicolor/${size}x${size}/apps/$id.png
   [ "$(identify -format %wx%h "$icon" 2>/dev/null)" = "${size}x${size}" ] || fail "no ${size}px icon"
 done

@@ -6,11 +6,13 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/log_capture.h"
 #include "app/platform/archive.h"
 #include "app/platform/archive_format.h"
+#include "app/platform/paths.h"
 #include "common/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -112,6 +114,16 @@ TEST_F(ArchiveFile, OnlyTheFirstTwelveKeyCharactersCount) {
     });
     EXPECT_EQ(Lines(log), 1) << log;
     EXPECT_NE(log.find("data.qkrn"), std::string::npos) << log;
+}
+
+TEST_F(ArchiveFile, AFolderNamedInAccentsAndKanjiIsLoggedAsItIsNamed) {
+    const fs::path folder = plat::PathFromUtf8("Zoë Ünïcode 桜");
+    std::error_code ec;
+    if (!fs::create_directory(folder, ec))
+        GTEST_SKIP() << "no such names here (Wine under a locale this machine lacks): " << ec.message();
+    WriteBytes(folder / "data.qkrn", Text("no archive"));
+    const std::string log = LoggedBy([] { EXPECT_EQ(Read("Zoë Ünïcode 桜/data/img/A.png"), "(none)"); });
+    EXPECT_NE(log.find("Zoë Ünïcode 桜/data.qkrn: archive ignored"), std::string::npos) << log;
 }
 
 TEST_F(ArchiveFile, DamagedArchivesAreIgnoredWithOneLogLine) {

@@ -135,12 +135,21 @@ TEST_F(ReplayToolRun, RecordsAScriptedGameAndWritesNothingButItsOutput) {
     EXPECT_EQ(RunTool("verify odd.qkrn" + data, &out), 2) << out;
     EXPECT_NE(out.find("play mode 7 is none the game can start"), std::string::npos) << out;
 
+    // A file cut inside its only block is still read, and says so.
+    std::filesystem::copy_file("idle.qkrn", "cut.qkrn");
+    std::filesystem::resize_file("cut.qkrn", std::filesystem::file_size("cut.qkrn") - 2);
+    EXPECT_EQ(RunTool("info cut.qkrn", &out), 0) << out;
+    EXPECT_NE(out.find("damaged      the block of stage 1 is cut short or malformed; read whole before it: none"),
+              std::string::npos)
+        << out;
+
     EXPECT_EQ(RunTool("info idle.qkrn missing.qkrn", &out), 2);
     EXPECT_NE(out.find("missing.qkrn cannot be opened"), std::string::npos) << out;
 
     auto after = FolderContents(".");
     after.erase(std::filesystem::path("./idle.qkrn").string());
     after.erase(std::filesystem::path("./odd.qkrn").string());
+    after.erase(std::filesystem::path("./cut.qkrn").string());
     EXPECT_EQ(after, before);
 }
 

@@ -156,6 +156,53 @@ TEST_F(ReplayBrowserTest, OnlyMainGameReplaysChooseTheirStageAndOnlyARecordedOne
     }
 }
 
+TEST_F(ReplayBrowserTest, ADamagedReplayIsMarkedSaysWhereItIsCutAndStillPlays) {
+    // Chapters 1 and 2 recorded into slots 0 and 1; slot 0's second block then
+    // loses its last bytes.
+    for (int stage : {1, 2}) {
+        inputStreams.stages[stage].eventFrames = {0, 50};
+        inputStreams.stages[stage].eventMasks = {0, 16};
+        inputStreams.stages[stage].eventIndex = 2;
+    }
+    WriteReplay(0, 0, 1, {1, 2});
+    WriteReplay(1, 0, 1, {1, 2});
+    ClearInputStreams();
+    const std::string cut = ReplaySlotPath(0);
+    std::filesystem::resize_file(cut, std::filesystem::file_size(cut) - 2);
+
+    OpenBrowser();
+    Frames(99);
+    std::vector<int> marked;
+    for (const auto& call : Calls("text"))
+        if (call.text == "※" && call.x == 46) marked.push_back(call.y);
+    EXPECT_EQ(marked, std::vector<int>{150});  // slot 00's row alone
+    EXPECT_TRUE(Shows("※のリプレイは壊れています。読めた所までを再生します。"));
+    Press(key::kDown);
+    Frames(99);
+    EXPECT_TRUE(Shows("再生したいリプレイを選んでください。"));
+    Press(key::kZ);
+    ASSERT_NE(Current<C_ReplayCheck>(), nullptr);
+    Frames(99);
+    EXPECT_EQ(FindText("破損"), nullptr);
+    Press(key::kX);
+    PressEach({key::kUp, key::kZ});
+    ASSERT_NE(Current<C_ReplayCheck>(), nullptr);
+    Frames(99);
+    EXPECT_TRUE(Shows("破損　　　　　第二章の途中で切れています"));
+    const auto* damage = FindText("破損　　　　　第二章の途中で切れています");
+    ASSERT_NE(damage, nullptr);
+    EXPECT_EQ(damage->y, 210);
+
+    // What was read plays: chapter 1 as recorded.
+    Press(key::kZ);
+    Frames(90);
+    ASSERT_TRUE(replayPlayback);
+    EXPECT_EQ(stageIndex, 1);
+    EXPECT_EQ(inputStreams.stages[1].eventFrames, (std::vector<std::int32_t>{0, 50, -1}));
+    EXPECT_TRUE(inputStreams.stages[2].eventFrames.empty());
+    gameInProgress = false;
+}
+
 TEST_F(ReplayBrowserTest, AGameSavedAfterItsGameOverPlaysBackToTheSameEnd) {
     // Standing still with no life to spare: chapter 1's bullets end the game.
     systemData->startingLives = 0;

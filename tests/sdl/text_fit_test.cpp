@@ -52,6 +52,9 @@ const std::map<TextId, std::vector<std::string>>& WidestValues() {
         {kTxHudLives, {"99"}},
         {kTxSeconds, {"9999"}},
         {kTxPoints, {"9999"}},
+        {kTxReplayDamaged, {"cut short before its first chapter"}},
+        {kTxReplayCutIn, {"Chapter 1"}},
+        {kTxReplayCutAfter, {"Chapter 1"}},
     };
     return values;
 }

@@ -98,11 +98,13 @@ TEST_F(FirstRunLanguage, ASettingsFileKeepsItsLanguageAndTheQuestionSpeaksIt) {
         std::uint8_t stored;
         const char* lang;
         const char* question;
+        const char* words;
     };
+    const char* japanese = "フルスクリーンモードで起動しますか？\nいいえ：ウィンドウで起動　キャンセル：終了";
     const Case cases[] = {
-        {0, "en_US.UTF-8", "フルスクリーンモードで起動しますか？"},
-        {1, "ja_JP.UTF-8", "Start in full screen mode?"},
-        {7, "en_US.UTF-8", "フルスクリーンモードで起動しますか？"},  // no such language: Japanese
+        {0, "en_US.UTF-8", japanese, "はい / いいえ / キャンセル"},
+        {1, "ja_JP.UTF-8", "Start in full screen mode?\nNo: in a window. Cancel: quit.", "Yes / No / Cancel"},
+        {7, "en_US.UTF-8", japanese, "はい / いいえ / キャンセル"},  // no such language: Japanese
     };
     for (const Case& c : cases) {
         const LocaleVariables locale(nullptr, nullptr, c.lang);
@@ -114,6 +116,7 @@ TEST_F(FirstRunLanguage, ASettingsFileKeepsItsLanguageAndTheQuestionSpeaksIt) {
         int status = 0;
         ASSERT_TRUE(StartUp(&status));
         EXPECT_EQ(plat::headless::LastQuestion(), c.question);
+        EXPECT_EQ(plat::headless::LastAnswerWords(), c.words);
         EXPECT_EQ(systemData->language, c.stored);
         ShutDown();
     }

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 
+#include "app/platform/headless/scripted_input.h"
 #include "app/platform/model_geometry.h"
 #include "app/platform/window.h"
 #include "app/system_data.h"
 #include "app/transition.h"
+#include "app/window_mode.h"
 #include "scenario/game_fixture.h"
 #include "scenes/boot_scenes.h"
 #include "scenes/menu_system.h"
@@ -37,6 +39,25 @@ TEST_F(StartUpTest, QuitFromTheSystemSavesTheSettings) {
     SystemData saved;
     ASSERT_TRUE(LoadSystemData(saved));
     EXPECT_EQ(saved.screenMode, 2);  // the answer is not stored
+}
+
+TEST_F(StartUpTest, AltEnterSwitchesTheWindowAndTheSettingsKeepItAsTheOptionsWould) {
+    int status = 0;
+    ASSERT_TRUE(StartUp(&status));  // the question answered No: a window
+    ASSERT_EQ(windowMode, 1);
+    for (const int mode : {0, 1}) {
+        plat::headless::PressWindowModeSwitch();
+        RunFrame();
+        EXPECT_EQ(windowMode, mode);
+        EXPECT_EQ(plat::IsWindowed(), mode == 1);
+        EXPECT_EQ(systemData->screenMode, mode);
+    }
+    RunFrame();  // one press, one switch
+    EXPECT_EQ(windowMode, 1);
+    ShutDown();
+    SystemData saved;
+    ASSERT_TRUE(LoadSystemData(saved));
+    EXPECT_EQ(saved.screenMode, 1);  // no longer asked at the next start
 }
 
 TEST_F(StartUpTest, StartUpResetsTheCamera) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the game's save files for the smoke test.
+"""Writes the game's save files for the smoke test, and reads the settings back.
 
   game_files.py settings PATH progress=1 screenMode=1 ...
+  game_files.py setting PATH screenMode      (prints the field the file holds)
   game_files.py keys PATH decide=28 ...      (scan codes; default bindings otherwise)
   game_files.py default-keys                 (prints the 108 default bytes as hex)
 """
@@ -59,6 +60,14 @@ def write_settings(path, values):
         f.write(bytes([seed]) + scrambled)
 
 
+def read_setting(path, field):
+    data = open(path, "rb").read()
+    # The seed byte counts as signed.
+    generator = Mt19937(data[0] - 256 if data[0] > 127 else data[0])
+    record = bytes(b ^ ((generator.next() * 128) >> 32) for b in data[1:])
+    return struct.unpack_from("<i", record, FIELDS[field])[0]
+
+
 def key_bytes(values):
     keys = list(DEFAULT_KEYS)
     for name, code in values.items():
@@ -68,6 +77,9 @@ def key_bytes(values):
 
 def main():
     kind = sys.argv[1]
+    if kind == "setting":
+        print(read_setting(sys.argv[2], sys.argv[3]))
+        return
     pairs = dict(arg.split("=") for arg in sys.argv[3 if kind != "default-keys" else 2:])
     values = {k: int(v) for k, v in pairs.items()}
     if kind == "settings":

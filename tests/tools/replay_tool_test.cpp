@@ -51,7 +51,7 @@ TEST(ReplayInfo, NamesComeOutAsEscapedUtf8WithTheBlocksWithoutTheirExtraEntry) {
     streams.stages[1].eventFrames = {0, 100, -1};
     streams.stages[1].eventMasks = {0, 16, 0};
 
-    const nlohmann::json info = ReplayInfoJson("a.qkrn", header, streams);
+    const nlohmann::json info = ReplayInfoJson("a.qkrn", header, streams, {1, 1, false, 0});
     EXPECT_EQ(info["name"], "桜\"x\\");
     EXPECT_EQ(info["difficultyName"], "狂気");
     EXPECT_EQ(info["totalScore"], 1234567890123LL);
@@ -59,10 +59,38 @@ TEST(ReplayInfo, NamesComeOutAsEscapedUtf8WithTheBlocksWithoutTheirExtraEntry) {
     EXPECT_EQ(info["blocks"], nlohmann::json::parse(R"([{"stage":1,"events":2}])"));
     EXPECT_NE(info.dump().find(R"("name":"桜\"x\\")"), std::string::npos);
 
-    const std::string text = ReplayInfoText("a.qkrn", header, streams);
+    EXPECT_FALSE(info.contains("damaged"));
+
+    const std::string text = ReplayInfoText("a.qkrn", header, streams, {1, 1, false, 0});
     EXPECT_NE(text.find("name         桜\"x\\\n"), std::string::npos) << text;
     EXPECT_NE(text.find("total score  1234567890123\n"), std::string::npos) << text;
     EXPECT_NE(text.find("block stage 1: 2 events\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("damaged"), std::string::npos) << text;
+}
+
+TEST(ReplayInfo, ADamagedFileSaysWhereItsBlocksStop) {
+    ReplayHeader header = ClearedReplayHeader();
+    header.format = kReplayFormat;
+    InputStreams streams;
+    streams.stages[1].eventFrames = {0, -1};
+    streams.stages[1].eventMasks = {0, 0};
+    struct Case {
+        ReplayReach reach;
+        const char* line;
+        const char* json;
+    } cases[] = {
+        {{1, 1, true, 2}, "the block of stage 2 is cut short or malformed; read whole before it: 1 block, up to stage 1",
+         R"({"blocksRead":1,"brokenStage":2,"lastStage":1})"},
+        {{2, 3, true, 0}, "a block is cut short or malformed; read whole before it: 2 blocks, up to stage 3",
+         R"({"blocksRead":2,"brokenStage":null,"lastStage":3})"},
+        {{0, 0, true, 1}, "the block of stage 1 is cut short or malformed; read whole before it: none",
+         R"({"blocksRead":0,"brokenStage":1,"lastStage":null})"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = ReplayInfoText("a.qkrn", header, streams, c.reach);
+        EXPECT_NE(text.find(std::string("\n  damaged      ") + c.line + "\n"), std::string::npos) << text;
+        EXPECT_EQ(ReplayInfoJson("a.qkrn", header, streams, c.reach)["damaged"], nlohmann::json::parse(c.json)) << c.line;
+    }
 }
 
 }  // namespace

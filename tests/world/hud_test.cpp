@@ -207,7 +207,8 @@ TEST_F(HudTest, CountersSumTheStagesAndShowUnlimitedLives) {
     struct Case {
         int lives;
         const char* text;
-    } cases[] = {{99, "残機：　∞"}, {3, "残機：　3"}, {0, "残機：　0"}};
+    // The miss that ends the game leaves -1 lives while the game over runs.
+    } cases[] = {{99, "残機：　∞"}, {3, "残機：　3"}, {0, "残機：　0"}, {-1, "残機：　0"}};
     for (const Case& c : cases) {
         lives = c.lives;
         plat::headless::ClearDrawLog();

@@ -120,7 +120,7 @@ TEST_F(ReplayTest, PlaybackGivesTheGameTheCountersItHadLive) {
     const ReplayHeader header = SampleHeader();
     const std::vector<std::uint8_t> bytes = EncodeReplay(header, inputStreams, 17);
     ClearInputStreams();
-    ASSERT_EQ(DecodeStageBlocks(bytes, inputStreams, "test"), 1);
+    ASSERT_EQ(DecodeStageBlocks(bytes, inputStreams, "test").blocks, 1);
     input.Reset(false);
     input.heldMask = ~0u;  // the live buttons do not reach a replay
     for (int f = 0; f < 1300; ++f) {
@@ -267,17 +267,25 @@ TEST_F(ReplayTest, DamagedFilesStopReadingWithOneLineAndReadOnlyWhatIsThere) {
         bool read;            // the header reached the buffer
         std::size_t stage1, stage2;  // entries then held
         const char* logged;   // part of the one line, or "" for none
+        ReplayReach reach;    // as the browser reads it, for a file whose header is read
     };
     const Case cases[] = {
-        {"whole", good, true, 3, 3, ""},
-        {"header cut short", std::vector<std::uint8_t>(good.begin(), good.begin() + 400), false, 0, 0, "too short"},
-        {"other format", EncodeReplay(otherFormat, inputStreams, 9), false, 0, 0, "format 762"},
-        {"second block cut in its masks", std::vector<std::uint8_t>(good.begin(), good.end() - 2), true, 3, 0, "claims 2 events"},
-        {"second block cut in its count", std::vector<std::uint8_t>(good.begin(), good.begin() + 657 + block + 6), true, 3, 0, "cut short"},
-        {"stage 0", withSecondBlock(0, 2), true, 3, 0, "stage 0 outside"},
-        {"stage 10", withSecondBlock(10, 2), true, 3, 0, "stage 10 outside"},
-        {"negative count", withSecondBlock(2, -5), true, 3, 0, "claims -5 events"},
-        {"huge count", withSecondBlock(2, 0x7fffffff), true, 3, 0, "claims 2147483647 events"},
+        {"whole", good, true, 3, 3, "", {2, 2, false, 0}},
+        {"header cut short", std::vector<std::uint8_t>(good.begin(), good.begin() + 400), false, 0, 0, "too short", {}},
+        {"other format", EncodeReplay(otherFormat, inputStreams, 9), false, 0, 0, "format 762", {}},
+        {"second block cut in its masks", std::vector<std::uint8_t>(good.begin(), good.end() - 2), true, 3, 0, "claims 2 events",
+         {1, 1, true, 2}},
+        {"second block cut in its count", std::vector<std::uint8_t>(good.begin(), good.begin() + 657 + block + 6), true, 3, 0,
+         "cut short", {1, 1, true, 2}},
+        {"second block cut in its stage", std::vector<std::uint8_t>(good.begin(), good.begin() + 657 + block + 3), true, 3, 0,
+         "cut short", {1, 1, true, 0}},
+        // A file cut between two blocks reads as one of fewer stages.
+        {"second block missing", std::vector<std::uint8_t>(good.begin(), good.begin() + 657 + block), true, 3, 0, "",
+         {1, 1, false, 0}},
+        {"stage 0", withSecondBlock(0, 2), true, 3, 0, "stage 0 outside", {1, 1, true, 0}},
+        {"stage 10", withSecondBlock(10, 2), true, 3, 0, "stage 10 outside", {1, 1, true, 0}},
+        {"negative count", withSecondBlock(2, -5), true, 3, 0, "claims -5 events", {1, 1, true, 2}},
+        {"huge count", withSecondBlock(2, 0x7fffffff), true, 3, 0, "claims 2147483647 events", {1, 1, true, 2}},
     };
     for (const Case& c : cases) {
         WriteBytes("Replay/QKRN02_RepTrial_03.qkrn", c.bytes);
@@ -296,7 +304,17 @@ TEST_F(ReplayTest, DamagedFilesStopReadingWithOneLineAndReadOnlyWhatIsThere) {
         EXPECT_EQ(Events(1).size(), c.stage1) << c.what;
         EXPECT_EQ(Events(2).size(), c.stage2) << c.what;
         EXPECT_EQ(Events(5).size(), c.read ? 0u : 1u) << c.what;
+        if (!c.read) continue;
+        ReplayReach reach;
+        EXPECT_EQ(LoggedBy([&] { reach = ReadReplayReach(3); }), "") << c.what;
+        EXPECT_EQ(reach.blocks, c.reach.blocks) << c.what;
+        EXPECT_EQ(reach.lastStage, c.reach.lastStage) << c.what;
+        EXPECT_EQ(reach.damaged, c.reach.damaged) << c.what;
+        EXPECT_EQ(reach.brokenStage, c.reach.brokenStage) << c.what;
     }
+    const ReplayReach empty = ReadReplayReach(4);
+    EXPECT_FALSE(empty.damaged);
+    EXPECT_EQ(empty.blocks, 0);
 }
 
 TEST_F(ReplayTest, BuiltHeaderTakesThePlayStateAndTheSettings) {

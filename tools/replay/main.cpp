@@ -69,16 +69,17 @@ int RunInfo(const std::vector<std::string>& files, bool json) {
     for (const std::string& file : files) {
         ReplayHeader header;
         InputStreams streams;
-        const ReplayLoad result = ReadReplayFile(file, header, streams);
+        ReplayReach reach;
+        const ReplayLoad result = ReadReplayFile(file, header, streams, &reach);
         if (result != ReplayLoad::kRead) {
             std::fprintf(stderr, "zeltavo-replay: %s %s\n", file.c_str(), ReadProblem(result));
             status = kExitUnreadable;
             continue;
         }
         if (json)
-            all.push_back(ReplayInfoJson(file, header, streams));
+            all.push_back(ReplayInfoJson(file, header, streams, reach));
         else
-            std::fputs(ReplayInfoText(file, header, streams).c_str(), stdout);
+            std::fputs(ReplayInfoText(file, header, streams, reach).c_str(), stdout);
     }
     if (json) std::puts(all.dump(2, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
     return status;
@@ -162,8 +163,12 @@ int RunVerify(const std::vector<std::string>& files, const VerifyFlags& verify, 
     for (const std::string& file : files) paths.push_back(Absolute(file));
     std::unique_ptr<ToolSession> session;
     int status = 0;
-    for (std::size_t i = 0; i < files.size(); ++i)
+    for (std::size_t i = 0; i < files.size(); ++i) {
         status = std::max(status, VerifyOne(files[i], paths[i], verify, flags, session));
+        // A console, which holds what it is given, shows each file as it is done.
+        std::fflush(stdout);
+        std::fflush(stderr);
+    }
     return status;
 }
 
@@ -243,7 +248,7 @@ int main(int argc, char** argv) {
     // is never written back, whatever the command.
     input.ForgetFile();
     // Digests and JSON come out the same, byte for byte, on every system.
-    plat::KeepStandardStreamsBinary();
+    plat::PrepareStandardStreams();
     CLI::App app{"Reads, checks and records ZeltavoMirabreth replays without a window.", "zeltavo-replay"};
     // "/home/p/x.qkrn" and "Z:/x.qkrn" are files, never options, whatever the system.
     app.allow_windows_style_options(false);

@@ -40,9 +40,13 @@ nlohmann::json RecordJson(const StageRecord& r) {
             {"releaseBattleFrames", r.releaseBattleFrames}};
 }
 
+// A stage number, or null where there is none.
+nlohmann::json StageOrNull(int stage) { return stage > 0 ? nlohmann::json(stage) : nlohmann::json(nullptr); }
+
 }  // namespace
 
-std::string ReplayInfoText(const std::string& file, const ReplayHeader& h, const InputStreams& streams) {
+std::string ReplayInfoText(const std::string& file, const ReplayHeader& h, const InputStreams& streams,
+                           const ReplayReach& reach) {
     std::string out;
     char line[256];
     auto add = [&](const char* format, auto... values) {
@@ -68,10 +72,20 @@ std::string ReplayInfoText(const std::string& file, const ReplayHeader& h, const
         const InputStream& stream = streams.stages[s];
         if (!stream.eventFrames.empty()) add("  block stage %d: %d events\n", s, EventCount(stream));
     }
+    if (reach.damaged) {
+        const std::string broken = reach.brokenStage > 0 ? "the block of stage " + std::to_string(reach.brokenStage)
+                                                         : "a block";
+        const std::string whole = reach.blocks > 0 ? std::to_string(reach.blocks) + " block" +
+                                                         (reach.blocks > 1 ? "s" : "") + ", up to stage " +
+                                                         std::to_string(reach.lastStage)
+                                                   : "none";
+        add("  damaged      %s is cut short or malformed; read whole before it: %s\n", broken.c_str(), whole.c_str());
+    }
     return out;
 }
 
-nlohmann::json ReplayInfoJson(const std::string& file, const ReplayHeader& h, const InputStreams& streams) {
+nlohmann::json ReplayInfoJson(const std::string& file, const ReplayHeader& h, const InputStreams& streams,
+                              const ReplayReach& reach) {
     nlohmann::json records = nlohmann::json::array();
     for (const StageRecord& r : h.stageRecords) records.push_back(RecordJson(r));
     nlohmann::json blocks = nlohmann::json::array();
@@ -79,20 +93,24 @@ nlohmann::json ReplayInfoJson(const std::string& file, const ReplayHeader& h, co
         if (!streams.stages[s].eventFrames.empty())
             blocks.push_back({{"stage", s}, {"events", EventCount(streams.stages[s])}});
     nlohmann::json info = {{"file", file},
-            {"name", Utf8(h.name)},
-            {"difficulty", h.difficulty},
-            {"difficultyName", Utf8(DifficultyName(h.difficulty))},
-            {"playMode", h.playMode},
-            {"startStage", h.startStage},
-            {"livesAtStart", h.livesAtStart},
-            {"continuesUsed", h.continuesUsed},
-            {"totalScore", h.totalScore},
-            {"slowType", h.slowType},
-            {"randomSeed", h.randomSeed},
-            {"saved", SaveTime(h)},
-            {"format", h.format},
-            {"stageRecords", records},
-            {"blocks", blocks}};
+                           {"name", Utf8(h.name)},
+                           {"difficulty", h.difficulty},
+                           {"difficultyName", Utf8(DifficultyName(h.difficulty))},
+                           {"playMode", h.playMode},
+                           {"startStage", h.startStage},
+                           {"livesAtStart", h.livesAtStart},
+                           {"continuesUsed", h.continuesUsed},
+                           {"totalScore", h.totalScore},
+                           {"slowType", h.slowType},
+                           {"randomSeed", h.randomSeed},
+                           {"saved", SaveTime(h)},
+                           {"format", h.format},
+                           {"stageRecords", records},
+                           {"blocks", blocks}};
+    if (reach.damaged)
+        info["damaged"] = {{"brokenStage", StageOrNull(reach.brokenStage)},
+                           {"blocksRead", reach.blocks},
+                           {"lastStage", StageOrNull(reach.lastStage)}};
     // Only where there is one, so that other files print as they always did.
     if (h.takenOverStage != 0) info["takenOver"] = {{"stage", h.takenOverStage}, {"frame", h.takenOverFrame}};
     return info;

@@ -89,7 +89,7 @@ const OpenArchive* Open(const fs::path& file) {
     std::vector<archive::Entry> entries;
     std::string error;
     if (!in || !archive::ReadIndex(in, size, State().key, entries, error)) {
-        Log("%s: archive ignored: %s", file.string().c_str(), in ? error.c_str() : "cannot be opened");
+        Log("%s: archive ignored: %s", PathToUtf8(file).c_str(), in ? error.c_str() : "cannot be opened");
         return nullptr;
     }
     for (archive::Entry& entry : entries) opened.entries.try_emplace(LowerCase(entry.path), std::move(entry));
@@ -124,7 +124,7 @@ bool ReadGameFile(std::string_view path, std::vector<std::uint8_t>& out) {
         if (entry == archive->entries.end()) continue;
         std::ifstream in(archive->file, std::ios::binary);
         if (archive::ReadEntry(in, entry->second, State().key, out)) return true;
-        Log("%s: %s is damaged", archive->file.string().c_str(), entry->second.path.c_str());
+        Log("%s: %s is damaged", PathToUtf8(archive->file).c_str(), entry->second.path.c_str());
         return false;
     }
     return false;

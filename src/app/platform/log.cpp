@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "standard_io.h"
-#include "text.h"
 
 namespace plat {
 
@@ -21,7 +20,7 @@ void Log(const char* format, ...) {
     va_start(args, format);
     std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
-    WriteLogLine(text::ToUtf8(buffer));
+    WriteLogLine(buffer);
 }
 
 }  // namespace plat

@@ -1,5 +1,7 @@
 #pragma once
-// The log: one line per message on stderr, UTF-8. Messages are CP932.
+// The log: one line per message on stderr, UTF-8, written as it is given:
+// SDL's messages and file names are UTF-8 already, and the game's own texts
+// (CP932) are converted by whoever logs them.
 #include <cstdio>
 
 // MinGW's formatting is its C99 one, which its compiler checks as gnu_printf.

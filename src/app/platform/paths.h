@@ -1,6 +1,7 @@
 #pragma once
 // The game names files as Windows would: either slash, any letter case.
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace plat {
@@ -18,5 +19,7 @@ void SetDataFolder(std::filesystem::path folder);
 // A path from UTF-8 text (the game's own, and its arguments'), whatever the
 // system's code page for narrow strings.
 std::filesystem::path PathFromUtf8(std::string_view utf8);
+// And back, for the log and for SDL, which take UTF-8 names.
+std::string PathToUtf8(const std::filesystem::path& path);
 
 }  // namespace plat

@@ -15,6 +15,9 @@ int Init();  // 0 on success, -1 on failure (the reason is logged)
 void End();
 // Handles pending window messages; nonzero once the system asked us to quit.
 int ProcessMessages();
+// True once for each Alt+Enter: the player asks for the other of full screen
+// and window. The Enter of it reaches no game input while it is held.
+bool TakeWindowModeSwitch();
 // True when Flip waits for the display's vertical retrace, which then paces
 // the frames instead of the game's timer.
 bool FlipWaitsForRetrace();

@@ -20,7 +20,8 @@ void DrawHowToPlayPictures(PictureWriter& out);  // the rules page's three pictu
 void DrawEndingPictures(PictureWriter& out);  // ending illustrations
 void DrawEndingTexts(PictureWriter& out);     // ending text sheets
 void DrawWindowIcon(PictureWriter& out);      // icon.png beside the pictures
-// The same icon at 48, 128 and 256 px for the desktop: icon-SIZE.png in `folder`.
+// The icon at every size a desktop or Windows asks for: icon-SIZE.png in `folder`.
+constexpr int kDesktopIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 bool WriteDesktopIcons(const std::filesystem::path& folder);
 
 }  // namespace assets::pictures

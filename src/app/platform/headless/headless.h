@@ -50,8 +50,10 @@ std::vector<std::string> DrawnTexts();
 enum class ScriptedAnswer { kYes, kNo, kCancel };
 void SetNextAnswer(ScriptedAnswer answer);
 int QuestionsAsked();
-// The text of the last question asked, as UTF-8.
+// The text of the last question asked, and its buttons' words ("Yes / No /
+// Cancel"), as UTF-8.
 std::string LastQuestion();
+std::string LastAnswerWords();
 void RequestQuit();
 
 // The screen triangles of the last model drawn, in drawing order.

@@ -31,6 +31,7 @@ long long TotalSleptMs() { return Headless().sleptMs; }
 void SetNextAnswer(ScriptedAnswer answer) { Headless().nextAnswer = answer; }
 int QuestionsAsked() { return Headless().questions; }
 std::string LastQuestion() { return Headless().lastQuestion; }
+std::string LastAnswerWords() { return Headless().lastAnswerWords; }
 void RequestQuit() { Headless().quitRequested = true; }
 
 }  // namespace headless
@@ -63,9 +64,10 @@ void SleepMs(int ms) {
     Headless().sleptMs += ms;
 }
 
-Answer AskYesNoCancel(const char*, const char* textCp932) {
+Answer AskYesNoCancel(const char*, const char* textCp932, const AnswerWords& words) {
     ++Headless().questions;
     Headless().lastQuestion = text::ToUtf8(textCp932 ? textCp932 : "");
+    Headless().lastAnswerWords = text::ToUtf8(words.yes) + " / " + text::ToUtf8(words.no) + " / " + text::ToUtf8(words.cancel);
     switch (Headless().nextAnswer) {
         case headless::ScriptedAnswer::kYes: return Answer::kYes;
         case headless::ScriptedAnswer::kCancel: return Answer::kCancel;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/platform/input.h"
+#include "app/platform/window.h"
 #include "scripted_input.h"
 
 namespace plat {
@@ -13,6 +14,7 @@ struct ScriptedInput {
     std::uint8_t keys[256] = {};
     std::uint32_t pad = 0;
     bool other = false;
+    bool windowModeSwitch = false;
 };
 
 ScriptedInput& Scripted() {
@@ -31,12 +33,19 @@ void SetKeyDown(int scanCode, bool down) {
 void SetJoypadState(std::uint32_t mask) { Scripted().pad = mask; }
 void SetOtherInputDown(bool down) { Scripted().other = down; }
 void ReleaseAllInput() { Scripted() = ScriptedInput{}; }
+void PressWindowModeSwitch() { Scripted().windowModeSwitch = true; }
 
 }  // namespace headless
 
 std::uint32_t GetJoypadState() { return Scripted().pad; }
 
 void GetKeyboardState(std::uint8_t keys[256]) { std::memcpy(keys, Scripted().keys, 256); }
+
+bool TakeWindowModeSwitch() {
+    const bool asked = Scripted().windowModeSwitch;
+    Scripted().windowModeSwitch = false;
+    return asked;
+}
 
 bool IsAnyInputDown() {
     const ScriptedInput& s = Scripted();

@@ -33,6 +33,7 @@ struct State {
     ScriptedAnswer nextAnswer = ScriptedAnswer::kNo;
     int questions = 0;
     std::string lastQuestion;  // UTF-8
+    std::string lastAnswerWords;
 };
 
 State& Headless();

@@ -10,5 +10,7 @@ void SetJoypadState(std::uint32_t mask);
 void SetOtherInputDown(bool down);
 // Every key, button and other input released.
 void ReleaseAllInput();
+// Alt+Enter, as the platform reports it: once.
+void PressWindowModeSwitch();
 
 }  // namespace plat::headless

@@ -106,8 +106,14 @@ bool OpenAudio();
 void CloseAudio();
 void DeleteSoundHandle(int handle);
 
-// Every event ProcessMessages takes from SDL passes here (pad hot-plug).
+// Puts the game's icon (101) on the window.
+void ShowGameIcon(SDL_Window* window);
+
+// Every event ProcessMessages takes from SDL passes here (pad hot-plug, Alt+Enter).
 void HandleInputEvent(const SDL_Event& event);
+// The keys as the game reads them, in DirectInput numbering: the Enter of an
+// Alt+Enter is left out until it is released.
+void TranslateGameKeys(const Uint8* sdlKeys, int sdlKeyCount, std::uint8_t keys[256]);
 
 // F12 pressed: the next flip saves its frame in Screenshots/ (with a log line).
 void NoteScreenshotKey(const SDL_Event& event);

@@ -44,7 +44,7 @@ void UseUtf8Text() {
 
 // In the child: shows the box and answers with an exit code. SDL's box
 // blocks its own process only.
-[[noreturn]] void AskInChild(const char* captionCp932, const char* textCp932) {
+[[noreturn]] void AskInChild(const char* captionCp932, const char* textCp932, const AnswerWords& words) {
     for (int s : kStopSignals) ::signal(s, SIG_DFL);
     sdl::UseRealDisplaysOnly();
     UseUtf8Text();
@@ -52,7 +52,7 @@ void UseUtf8Text() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) _exit(kNoCode);
     // A display that cannot show the box (no fonts for it, say) also answers
     // No, but the player is told why the question never came.
-    const std::optional<int> pressed = sdl::ShowQuestionBox(captionCp932, textCp932);
+    const std::optional<int> pressed = sdl::ShowQuestionBox(captionCp932, textCp932, words);
     if (!pressed) Log("the screen question cannot be shown (SDL: %s): the game starts windowed", SDL_GetError());
     const int answer = pressed.value_or(kNoCode);
     // _exit: the child must not run the game's exit handlers, which write files.
@@ -102,7 +102,7 @@ int AwaitAnswer(pid_t child) {
 
 }  // namespace
 
-Answer AskYesNoCancel(const char* captionCp932, const char* textCp932) {
+Answer AskYesNoCancel(const char* captionCp932, const char* textCp932, const AnswerWords& words) {
     // A SIGCHLD ignored by whoever started us would take the child's answer away.
     struct sigaction childDefault{}, childBefore;
     childDefault.sa_handler = SIG_DFL;
@@ -116,7 +116,7 @@ Answer AskYesNoCancel(const char* captionCp932, const char* textCp932) {
     }
     if (child == 0) {
         setpgid(0, 0);
-        AskInChild(captionCp932, textCp932);
+        AskInChild(captionCp932, textCp932, words);
     }
     setpgid(child, child);  // both sides, so the group exists whichever runs first
     const int answer = AwaitAnswer(child);

@@ -9,13 +9,13 @@
 
 namespace plat {
 
-Answer AskYesNoCancel(const char* captionCp932, const char* textCp932) {
+Answer AskYesNoCancel(const char* captionCp932, const char* textCp932, const AnswerWords& words) {
     sdl::UseRealDisplaysOnly();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log("the screen question cannot be shown (SDL: %s): the game starts windowed", SDL_GetError());
         return Answer::kNo;
     }
-    const std::optional<int> pressed = sdl::ShowQuestionBox(captionCp932, textCp932);
+    const std::optional<int> pressed = sdl::ShowQuestionBox(captionCp932, textCp932, words);
     if (!pressed) Log("the screen question cannot be shown (SDL: %s): the game starts windowed", SDL_GetError());
     // The window that follows starts video afresh, as it would after the box's own process.
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/platform/input.h"
+#include "app/platform/window.h"
 #include "sdl_backend.h"
 #include "sdl_keymap.h"
 
@@ -31,6 +32,11 @@ constexpr ButtonBit kButtonBits[] = {
 };
 constexpr int kLeftTriggerBit = 11;
 constexpr int kRightTriggerBit = 13;
+
+// Alt+Enter is the window's key: the switch it asks for, and the Enter key
+// of it, which the game does not see until it is released.
+bool windowModeSwitch = false;
+SDL_Scancode withheld = SDL_SCANCODE_UNKNOWN;
 
 // Instance ids of the open pads, oldest first. Ids rather than pointers, so a
 // pad SDL has already let go of (unplugged, or SDL shut down) simply reads as none.
@@ -78,6 +84,25 @@ namespace sdl {
 void HandleInputEvent(const SDL_Event& event) {
     if (event.type == SDL_CONTROLLERDEVICEADDED) OpenPad(event.cdevice.which);
     if (event.type == SDL_CONTROLLERDEVICEREMOVED) ClosePad(event.cdevice.which);
+    if (event.type != SDL_KEYDOWN || event.key.repeat || (event.key.keysym.mod & KMOD_ALT) == 0) return;
+    const SDL_Scancode key = event.key.keysym.scancode;
+    if (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER) {
+        windowModeSwitch = true;
+        withheld = key;
+    }
+}
+
+void TranslateGameKeys(const Uint8* sdlKeys, int sdlKeyCount, std::uint8_t keys[256]) {
+    if (withheld != SDL_SCANCODE_UNKNOWN && (withheld >= sdlKeyCount || !sdlKeys[withheld]))
+        withheld = SDL_SCANCODE_UNKNOWN;
+    if (withheld == SDL_SCANCODE_UNKNOWN) {
+        TranslateKeyboard(sdlKeys, sdlKeyCount, keys);
+        return;
+    }
+    Uint8 state[SDL_NUM_SCANCODES] = {};
+    std::copy_n(sdlKeys, std::min(sdlKeyCount, static_cast<int>(SDL_NUM_SCANCODES)), state);
+    state[withheld] = 0;
+    TranslateKeyboard(state, SDL_NUM_SCANCODES, keys);
 }
 
 }  // namespace sdl
@@ -91,15 +116,21 @@ std::uint32_t GetJoypadState() {
 void GetKeyboardState(std::uint8_t keys[256]) {
     int count = 0;
     const Uint8* state = SDL_GetKeyboardState(&count);
-    sdl::TranslateKeyboard(state, count, keys);
+    sdl::TranslateGameKeys(state, count, keys);
+}
+
+bool TakeWindowModeSwitch() {
+    const bool asked = windowModeSwitch;
+    windowModeSwitch = false;
+    return asked;
 }
 
 bool IsAnyInputDown() {
     int count = 0;
     const Uint8* state = SDL_GetKeyboardState(&count);
-    // F12 is the screenshot key, not the game's.
+    // F12 is the screenshot key, and Alt+Enter's Enter the window's, not the game's.
     for (int key = 0; key < count; ++key)
-        if (state[key] && key != SDL_SCANCODE_F12) return true;
+        if (state[key] && key != SDL_SCANCODE_F12 && key != withheld) return true;
     if (SDL_GetMouseState(nullptr, nullptr) != 0) return true;
     for (SDL_JoystickID id : Pads())
         if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(id); pad && PadMask(pad))

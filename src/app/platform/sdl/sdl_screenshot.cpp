@@ -11,7 +11,6 @@
 #include "app/platform/dialogs.h"
 #include "app/platform/log.h"
 #include "app/platform/paths.h"
-#include "app/platform/text.h"
 #include "app/platform/time.h"
 #include "sdl_backend.h"
 
@@ -72,10 +71,11 @@ void SaveRequestedScreenshot() {
     MakeFolder("Screenshots");
     std::error_code ec;
     const std::filesystem::path file = std::filesystem::absolute(FreeName(), ec);
-    if (IMG_SavePNG(frame, file.string().c_str()) == 0)
-        Log("screenshot: %s", text::ToCp932(file.string()).c_str());
+    const std::string name = PathToUtf8(file);
+    if (IMG_SavePNG(frame, name.c_str()) == 0)
+        Log("screenshot: %s", name.c_str());
     else
-        Log("screenshot: cannot write %s (SDL_image: %s)", text::ToCp932(file.string()).c_str(), IMG_GetError());
+        Log("screenshot: cannot write %s (SDL_image: %s)", name.c_str(), IMG_GetError());
     SDL_FreeSurface(frame);
 }
 

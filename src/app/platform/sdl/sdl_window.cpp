@@ -5,11 +5,11 @@
 #include <string>
 
 #include "app/platform/log.h"
-#include "app/platform/paths.h"
 #include "app/platform/text.h"
 #include "app/platform/window.h"
 #include "app/platform/model_geometry.h"
 #include "sdl_backend.h"
+#include "sdl_window_place.h"
 
 namespace plat {
 
@@ -42,21 +42,14 @@ WindowSettings& Settings() {
 
 void ApplyIcon() {
     SDL_Window* window = sdl::State().window;
-    if (!window || !Settings().icon) return;
-    SDL_Surface* icon = IMG_Load(ResolvePath("data/icon.png").string().c_str());
-    if (!icon) return;  // the game runs without one
-    SDL_SetWindowIcon(window, icon);
-    SDL_FreeSurface(icon);
+    if (window && Settings().icon) sdl::ShowGameIcon(window);
 }
 
 void ApplyWindowMode() {
     SDL_Window* window = sdl::State().window;
     const bool windowed = Settings().windowed;
     SDL_SetWindowFullscreen(window, windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    if (windowed) {
-        SDL_SetWindowSize(window, sdl::kScreenW, sdl::kScreenH);
-        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    }
+    if (windowed) sdl::PlaceWindowOnItsDisplay(window);
     SDL_ShowCursor(windowed ? SDL_ENABLE : SDL_DISABLE);
 }
 
@@ -70,6 +63,7 @@ bool OpenWindow() {
         Log("no display: cannot open the game window (SDL: %s)", SDL_GetError());
         return false;
     }
+    if (Settings().windowed) sdl::PlaceWindowOnItsDisplay(s.window);
     SDL_ShowCursor(Settings().windowed ? SDL_ENABLE : SDL_DISABLE);
     ApplyIcon();
     return true;
