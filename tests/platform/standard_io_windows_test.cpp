@@ -8,20 +8,35 @@
 #include <io.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "app/platform/standard_io.h"
 
 namespace {
 
-TEST(StandardStreams, AConsoleShowsTheirUtf8AsText) {
-    FreeConsole();
-    ASSERT_TRUE(AllocConsole());
-    const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                       nullptr, OPEN_EXISTING, 0, nullptr);
-    DWORD mode = 0;
-    if (!GetConsoleMode(console, &mode)) {
+// A console of its own; Wine's, busy starting many programs, may take a while.
+HANDLE NewConsole() {
+    for (int attempt = 0; attempt < 5; ++attempt) {
         FreeConsole();
+        if (AllocConsole()) {
+            const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+            DWORD mode = 0;
+            if (GetConsoleMode(console, &mode)) return console;
+            CloseHandle(console);
+        }
+        Sleep(500);
+    }
+    FreeConsole();
+    return INVALID_HANDLE_VALUE;
+}
+
+TEST(StandardStreams, AConsoleShowsTheirUtf8AsText) {
+    const HANDLE console = NewConsole();
+    if (console == INVALID_HANDLE_VALUE) {
+        // Under Wine a display makes one possible: there, no console is a failure.
+        ASSERT_EQ(std::getenv("DISPLAY"), nullptr) << "no console, with a display";
         GTEST_SKIP() << "no console here: Wine needs a display for one";
     }
     ASSERT_TRUE(SetConsoleOutputCP(932));
