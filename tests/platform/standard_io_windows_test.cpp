@@ -15,9 +15,9 @@
 
 namespace {
 
-// A console of its own; Wine's, busy starting many programs, may take a while.
+// A console of its own; Wine's, busy starting many programs, may take seconds to come.
 HANDLE NewConsole() {
-    for (int attempt = 0; attempt < 5; ++attempt) {
+    for (int attempt = 0; attempt < 60; ++attempt) {
         FreeConsole();
         if (AllocConsole()) {
             const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
