@@ -5,6 +5,7 @@
 #include "app/sound.h"
 #include "app/transition.h"
 #include "boot_scenes.h"
+#include "card_practice_scenes.h"
 #include "easing.h"
 #include "game_end_dialogs.h"
 #include "game_link.h"
@@ -119,6 +120,19 @@ void C_MenuSystem::RequestResult(int resultNext) {
     TweenAlpha(255, 60);
     overlayState = kOverlayFrozen;
     if (gameLink.endGame) gameLink.endGame();
+}
+
+void C_MenuSystem::RequestCardResult() {
+    ReplacePending(new C_CardResult(this));
+    backgroundOn = 0;
+    TweenAlpha(kCardResultDimming, 30);
+    overlayState = kOverlayFrozen;
+    if (gameLink.endGame) gameLink.endGame();
+}
+
+void C_MenuSystem::RequestCardList() {
+    ChangeScene(new C_CardPractice(this), 400, 300, 1.0, 255, 1);
+    overlayState = kOverlayFrozen;
 }
 
 void C_MenuSystem::RequestEnding(C_BaseScene* scene) {

@@ -4,7 +4,12 @@
 #include "task.h"
 #include "world/replay_header.h"
 
-enum ReplayMode : int { kReplayBrowse = 0, kReplaySaveThenContinue = 1, kReplaySaveThenEnd = 2 };
+enum ReplayMode : int {
+    kReplayBrowse = 0,
+    kReplaySaveThenContinue = 1,
+    kReplaySaveThenEnd = 2,
+    kReplaySaveThenCardResult = 3,  // back to the result of a card practised
+};
 
 constexpr int kReplayPages = 10;
 constexpr int kReplayRows = 10;

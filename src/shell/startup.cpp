@@ -1,3 +1,4 @@
+#include "app/card_history.h"
 #include "app/frame_pacing.h"
 #include "app/game_texts.h"
 #include "app/input.h"
@@ -23,6 +24,7 @@
 #include "scenes/boot_scenes.h"
 #include "scenes/dialog_link.h"
 #include "scenes/menu_system.h"
+#include "world/card_practice.h"
 #include "world/world_hooks.h"
 
 #ifndef ZELTAVO_ARCHIVE_KEY
@@ -32,6 +34,7 @@
 namespace {
 
 SystemData record;
+CardHistory history;
 
 // Loads everything once, in the order later loads rely on.
 void LoadResources() {
@@ -56,6 +59,8 @@ bool StartUp(int* status) {
     if (!LoadSystemData(record)) FillDefaultSystemData(record, LanguageOfLocale(plat::SystemLocaleName()));
     systemData = &record;
     ResetFramePacing(frameRateMeter, systemData);
+    cardHistorySavable = LoadCardHistory(history);
+    cardHistory = &history;
 
     switch (record.screenMode) {
         case 0:
@@ -123,6 +128,7 @@ void StartGameSystems(SystemData& settings) {
 
 void ShutDown() {
     SaveSystemData(record);
+    SaveChangedCardHistory();
     plat::End();
 }
 

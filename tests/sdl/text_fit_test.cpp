@@ -52,6 +52,11 @@ const std::map<TextId, std::vector<std::string>>& WidestValues() {
         {kTxHudLives, {"99"}},
         {kTxSeconds, {"9999"}},
         {kTxPoints, {"9999"}},
+        {kTxHeadCardPractice, {"Lunatic"}},
+        {kTxCardTally, {"9999", "9999"}},
+        {kTxCardTime, {"999", "99"}},
+        {kTxCardSoFar, {"9999 / 9999"}},
+        {kTxReplayCard, {"Sinking Sign \"Dawn at the Bottom of the Earth\""}},
     };
     return values;
 }
@@ -137,6 +142,7 @@ TEST_F(TextFit, HelpLinesStayOnTheScreen) {
         {kTxSlowTypeHelp, none, none},              {kTxHelpSelect, kTxResetLabel, none},
         {kTxReplayHelp, kTxDecide, kTxBack},        {kTxHelpSelect, kTxReplayWatch, kTxBack},
         {kTxNameHelp, kTxDecide, kTxNameErase},     {kTxHelpSelect, kTxDecide, none},
+        {kTxRecordsCardsHelp, none, kTxBack},       {kTxHelpSelect, kTxStart, kTxBack},
     };
     SystemData settings;
     FillDefaultSystemData(settings);
