@@ -94,11 +94,11 @@ void C_CardResult::Draw() {
     const int hundredths = played.frames * 100 / 60;
     DrawMenuText(x + 50, 210, FormatText(Tx(kTxCardTime), hundredths / 100, hundredths % 100).c_str(), kFont18);
     if (!watched_) {
+        // A game gone on after a jump counted the card's attempt, but not what came after.
         const std::string tally = CardTally(PlayedDifficulty(), played.card);
-        if (played.counted && !tally.empty())
+        if (GameCounts() && !tally.empty())
             DrawMenuText(x + 50, 240, FormatText(Tx(kTxCardSoFar), tally.c_str()).c_str(), kFont18);
-        else
-            DrawMenuText(x + 50, 240, Tx(kTxCardNotKept), kFont18);
+        if (!played.counted) DrawMenuText(x + 50, 270, Tx(kTxCardNotKept), kFont18);
     }
     const char* const rows[3] = {Tx(kTxCardRetry), Tx(kTxCardSaveReplay), Tx(kTxCardToList)};
     if (watched_) {
