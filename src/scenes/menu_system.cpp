@@ -131,7 +131,8 @@ void C_MenuSystem::RequestCardResult() {
 }
 
 void C_MenuSystem::RequestCardList() {
-    ChangeScene(new C_CardPractice(this), 400, 300, 1.0, 255, 1);
+    // The menus' zoom and dimming, as the main menu has them.
+    ChangeScene(new C_CardPractice(this), 400, 300, 1.5, 50, 1);
     overlayState = kOverlayFrozen;
 }
 

@@ -99,13 +99,14 @@ void C_History::Draw() {
 void C_History::DrawCardHistory() const {
     DrawHeading(Tx(kTxRecordsCardsHeading));
     DrawHelpLine(Tx(kTxRecordsCardsHelp), nullptr, Tx(kTxBack));
-    static constexpr int kColumnX[kCardDifficulties] = {470, 580, 690};
-    DrawMenuText(50, 120, Tx(kTxCardColumnName), kFont18);
+    // The longest name ends by x = 460, the widest tally takes 100.
+    static constexpr int kColumnX[kCardDifficulties] = {475, 580, 685};
+    DrawMenuText(40, 120, Tx(kTxCardColumnName), kFont18);
     for (int d = 0; d < kCardDifficulties; ++d) DrawMenuText(kColumnX[d], 120, DifficultyName(d), kFont18);
     DrawWhiteLine(30, 150, 780, 150);
     for (int card = 0; card < kPracticeCards; ++card) {
         const int y = 170 + 45 * card;
-        DrawTypewriterString(50, y, PracticeCardName(card), counter);
+        DrawTypewriterString(40, y, PracticeCardName(card), counter);
         for (int d = 0; d < kCardDifficulties; ++d)
             DrawTypewriterString(kColumnX[d], y, CardTally(d, card).c_str(), counter);
         DrawWhiteLine(30, y + 32, 780, y + 32);
