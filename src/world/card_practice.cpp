@@ -23,9 +23,9 @@ Attempt attempt;
 bool historyChanged = false;
 
 // Live from the start, in the main game or card practice; the chapter
-// practice and every replay count nothing.
+// practice, every replay and a stretch played again after a jump count nothing.
 bool CountsForHistory() {
-    return cardHistory && GameCountsForRecords() && (playMode == kMainGame || practiceCard >= 0) &&
+    return cardHistory && GameCountsForRecords() && !stretchReplayed && (playMode == kMainGame || practiceCard >= 0) &&
            difficulty >= 0 && difficulty < kCardDifficulties;
 }
 
@@ -46,7 +46,6 @@ void EndCard(bool endedByHit) {
     attempt.lastFrame = frameCounter;
     attempt.captured = !endedByHit && currentRecord.hitsTaken == attempt.hitsBefore &&
                        currentRecord.releases == attempt.releasesBefore;
-    // A game gone on live after a jump began the card in a playback, so it counted nothing.
     if (attempt.counted && attempt.captured && CountsForHistory()) {
         ++cardHistory->captures[difficulty][attempt.card];
         historyChanged = true;

@@ -32,6 +32,7 @@ int bossTimer = 0;
 bool bossTimerRunning = false;
 int takenOverStage = 0;
 int takenOverFrame = 0;
+bool stretchReplayed = false;
 
 bool GameCountsForRecords() { return !replayPlayback && takenOverStage == 0; }
 

@@ -172,11 +172,13 @@ void StartGame(int mode, int stage, int replaySlot, bool retry) {
     }
     CallHook(worldHooks.clearInputStreams);
     takenOverStage = takenOverFrame = 0;
+    stretchReplayed = false;
     BeginGame(mode, stage, replaySlot);
 }
 
 void RestartPlayback(int stage) {
     RewindInputStreams();
+    stretchReplayed = true;
     BeginGame(replayBuffer.playMode, stage, kStreamsInMemory);
 }
 
@@ -199,6 +201,7 @@ void ContinueGame() {
         CountIn(systemData->playCounts);
         CountIn(systemData->continueCounts);
     }
+    stretchReplayed = false;
     ++continuesUsed;
     gameInProgress = true;
     stageCleared = false;
@@ -215,6 +218,7 @@ void ContinueGame() {
 
 void NextStage() {
     gameInProgress = true;
+    stretchReplayed = false;
     StoreStageRecord();
     if (GameCountsForRecords() && playMode != kPractice) {
         SystemData& data = *systemData;

@@ -196,3 +196,32 @@ TEST_F(CardGames, ACaptureAndAFailureCountTheirReplayVerifiesAndWatchingItCounts
     EXPECT_EQ(cardHistory->captures[1][kCardCrossingMoon], 1u);
     chosenPracticeCard = -1;
 }
+
+// Going back within the card plays it again from its first frame: that
+// attempt was counted once, and what the replayed card does counts nothing.
+TEST_F(CardGames, GoingBackWithinTheCardCountsNoSecondAttemptAndNoCapture) {
+    FromTheSplashToTheTitle();
+    OpenTheCardList(kCardCrossingMoon);
+    plat::headless::SetKeyDown(key::kZ, true);
+    Frames(1);
+    plat::headless::SetKeyDown(key::kZ, false);
+    for (int i = 0; i < 200 && !gameInProgress; ++i) Frames(1);
+    for (int i = 0; i < 300 && frameCounter < 180; ++i) Frames(1);
+    EXPECT_EQ(cardHistory->attempts[1][kCardCrossingMoon], 1u);
+    Press(key::kEsc);
+    Frames(20);
+    PressEach({key::kDown, key::kDown, key::kDown, key::kZ});  // "5秒戻る"
+    for (int i = 0; i < 30 && menuSystem.overlayState != kOverlayPause; ++i) Frames(1);
+    EXPECT_EQ(frameCounter, 0);
+    Frames(20);
+    Press(key::kEsc);
+    for (int i = 0; i < 60 && menuSystem.overlayState != kOverlayNone; ++i) Frames(1);
+    // From the first frame on again, the switch that makes the card harmless.
+    PlayTheCard({kSwitchKey});
+    EXPECT_TRUE(Shows("取得"));
+    EXPECT_TRUE(Shows("これまで　0 / 1"));
+    EXPECT_TRUE(Shows("この回の取得は数えません。"));
+    EXPECT_EQ(cardHistory->attempts[1][kCardCrossingMoon], 1u);
+    EXPECT_EQ(cardHistory->captures[1][kCardCrossingMoon], 0u);
+    chosenPracticeCard = -1;
+}

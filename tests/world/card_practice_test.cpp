@@ -27,6 +27,7 @@ protected:
         practiceCard = -1;
         replayPlayback = false;
         takenOverStage = 0;
+        stretchReplayed = false;
         WorldTest::TearDown();
     }
     CardHistory history_{};
@@ -97,15 +98,20 @@ TEST_F(CardCounting, ACardCutOffOrReplayedUpToALiveEndingIsTriedButNeverCaptured
     EXPECT_EQ(history_.captures[2][kCardCrossingMoon], 0u);
     EXPECT_FALSE(LastCardOutcome().captured);
     EXPECT_EQ(resultsOpened, 0);
-    // After a jump the card begins again in a playback and ends live, clean.
-    replayPlayback = true;
-    BeginCard(kCardCrossingMoon);
-    replayPlayback = false;
-    EndCard(false);
-    EXPECT_EQ(history_.attempts[2][kCardCrossingMoon], 1u);
-    EXPECT_EQ(history_.captures[2][kCardCrossingMoon], 0u);
-    EXPECT_TRUE(LastCardOutcome().captured);
-    EXPECT_FALSE(LastCardOutcome().counted);
+    // After a jump the card begins again in a playback and ends live, clean;
+    // or, the jump gone back to its very first frame, begins live again.
+    stretchReplayed = true;
+    for (const bool beganInPlayback : {true, false}) {
+        replayPlayback = beganInPlayback;
+        BeginCard(kCardCrossingMoon);
+        replayPlayback = false;
+        EndCard(false);
+        EXPECT_EQ(history_.attempts[2][kCardCrossingMoon], 1u);
+        EXPECT_EQ(history_.captures[2][kCardCrossingMoon], 0u);
+        EXPECT_TRUE(LastCardOutcome().captured);
+        EXPECT_FALSE(LastCardOutcome().counted);
+    }
+    stretchReplayed = false;
     // A card still open when the game ends (the last life lost) reads as not captured.
     BeginCard(kCardBloom);
     frameCounter += 59;
