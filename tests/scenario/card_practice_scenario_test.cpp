@@ -126,6 +126,18 @@ protected:
         Press(key::kZ);
         Frames(20);
     }
+    // The card practised here, at the difficulty practice starts with.
+    static void ExpectCounts(unsigned attempts, unsigned captures) {
+        EXPECT_EQ(cardHistory->attempts[1][kCardCrossingMoon], attempts);
+        EXPECT_EQ(cardHistory->captures[1][kCardCrossingMoon], captures);
+    }
+    // Decide on the list, held for one frame, and the game's start.
+    void StartTheCard() {
+        plat::headless::SetKeyDown(key::kZ, true);
+        Frames(1);
+        plat::headless::SetKeyDown(key::kZ, false);
+        for (int i = 0; i < 200 && !gameInProgress; ++i) Frames(1);
+    }
     static CardHistory OnDisk() {
         CardHistory read{};
         LoadCardHistory(read);
@@ -142,15 +154,13 @@ TEST_F(CardGames, ACaptureAndAFailureCountTheirReplayVerifiesAndWatchingItCounts
     OpenTheCardList(kCardCrossingMoon);
     EXPECT_TRUE(Shows("宵符「交差する月の指」"));
     EXPECT_TRUE(Shows("0 / 0"));
-    plat::headless::SetKeyDown(key::kZ, true);
-    Frames(1);
-    plat::headless::SetKeyDown(key::kZ, false);
+    StartTheCard();
     PlayTheCard({kSwitchKey});
     EXPECT_EQ(practiceCard, kCardCrossingMoon);
     EXPECT_TRUE(Shows("取得"));
     EXPECT_TRUE(Shows("時間　　3.68秒"));  // the card's 221 frames
     EXPECT_TRUE(Shows("これまで　1 / 1"));
-    EXPECT_EQ(cardHistory->captures[1][kCardCrossingMoon], 1u);
+    ExpectCounts(1, 1);
 
     Choose(0);  // try again, standing still in white
     PlayTheCard({});
@@ -192,8 +202,7 @@ TEST_F(CardGames, ACaptureAndAFailureCountTheirReplayVerifiesAndWatchingItCounts
     EXPECT_TRUE(Shows("取得失敗"));
     EXPECT_TRUE(Shows("タイトルへ戻る"));
     EXPECT_FALSE(Shows("もう一度"));
-    EXPECT_EQ(cardHistory->attempts[1][kCardCrossingMoon], 2u);
-    EXPECT_EQ(cardHistory->captures[1][kCardCrossingMoon], 1u);
+    ExpectCounts(2, 1);
     chosenPracticeCard = -1;
 }
 
@@ -202,12 +211,9 @@ TEST_F(CardGames, ACaptureAndAFailureCountTheirReplayVerifiesAndWatchingItCounts
 TEST_F(CardGames, GoingBackWithinTheCardCountsNoSecondAttemptAndNoCapture) {
     FromTheSplashToTheTitle();
     OpenTheCardList(kCardCrossingMoon);
-    plat::headless::SetKeyDown(key::kZ, true);
-    Frames(1);
-    plat::headless::SetKeyDown(key::kZ, false);
-    for (int i = 0; i < 200 && !gameInProgress; ++i) Frames(1);
+    StartTheCard();
     for (int i = 0; i < 300 && frameCounter < 180; ++i) Frames(1);
-    EXPECT_EQ(cardHistory->attempts[1][kCardCrossingMoon], 1u);
+    ExpectCounts(1, 0);
     Press(key::kEsc);
     Frames(20);
     PressEach({key::kDown, key::kDown, key::kDown, key::kZ});  // "5秒戻る"
@@ -221,7 +227,6 @@ TEST_F(CardGames, GoingBackWithinTheCardCountsNoSecondAttemptAndNoCapture) {
     EXPECT_TRUE(Shows("取得"));
     EXPECT_TRUE(Shows("これまで　0 / 1"));
     EXPECT_TRUE(Shows("この回の取得は数えません。"));
-    EXPECT_EQ(cardHistory->attempts[1][kCardCrossingMoon], 1u);
-    EXPECT_EQ(cardHistory->captures[1][kCardCrossingMoon], 0u);
+    ExpectCounts(1, 0);
     chosenPracticeCard = -1;
 }
