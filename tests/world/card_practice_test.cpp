@@ -2,7 +2,10 @@
 #include "world/card_practice.h"
 
 #include <cstring>
+#include <string>
 
+#include "app/log_capture.h"
+#include "world/replay_header.h"
 #include "world_fixture.h"
 
 namespace {
@@ -117,4 +120,41 @@ TEST_F(CardCounting, ACardCutOffOrReplayedUpToALiveEndingIsTriedButNeverCaptured
     frameCounter += 59;
     EXPECT_FALSE(LastCardOutcome().captured);
     EXPECT_EQ(LastCardOutcome().frames, 60);
+}
+
+TEST_F(CardCounting, AReplayNamesItsCardAndAnOddOneIsLoggedAndPlaysTheChapter) {
+    struct Case {
+        std::uint8_t byte;
+        int card;
+        const char* logged;  // null: nothing
+    };
+    const Case cases[] = {
+        {0, -1, nullptr},  // every older file
+        {1, kCardFanMidBoss, nullptr},
+        {7, kCardBloom, nullptr},
+        {8, -1, "replay practice card 7 out of 0..6, using -1"},
+        {255, -1, "replay practice card 254 out of 0..6, using -1"},
+    };
+    for (const Case& c : cases) {
+        replayBuffer = ClearedReplayHeader();
+        replayBuffer.format = kReplayFormat;
+        replayBuffer.playMode = 1;
+        replayBuffer.startStage = 1;
+        replayBuffer.practiceCard = c.byte;
+        const std::string log = LoggedBy([] { StartGame(1, 1, 0, false); });
+        EXPECT_EQ(practiceCard, c.card) << int{c.byte};
+        if (c.logged)
+            EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        else
+            EXPECT_EQ(log, "");
+    }
+    // A live game plays the card chosen last, and only in practice.
+    replayBuffer = ClearedReplayHeader();
+    chosenPracticeCard = kCardSixWayDusk;
+    StartGame(1, 1, -1, false);
+    EXPECT_EQ(practiceCard, kCardSixWayDusk);
+    StartGame(0, 1, -1, false);
+    EXPECT_EQ(practiceCard, -1);
+    chosenPracticeCard = -1;
+    gameInProgress = false;
 }
