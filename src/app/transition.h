@@ -15,6 +15,7 @@ enum TransitionCode : int {
     kTransitionBadEnding = 10,
     kTransitionGoodEnding = 11,
     kTransitionExEnding = 12,
+    kTransitionCardList = 13,  // from a card-practice game back to its list
 };
 
 struct PendingTransition {

@@ -2,6 +2,7 @@
 
 #include "boss.h"
 #include "boss_link.h"
+#include "nocra.h"
 #include "bosses/patterns/pattern_catalogue.h"
 #include "enemies/stage/stage_script.h"
 #include "world/state_hash.h"
@@ -27,4 +28,8 @@ void InstallBossHooks() {
     // A boss that has left the game counts as gone for its own enemies.
     bossLink.bossInSlot0 = []() -> const C_ZakoObj* { return bossPool.IsAlive(0) ? bossPool.slots[0] : nullptr; };
     stageHooks.spawnBoss = [](int slot) { bossPool.SpawnBoss(slot); };
+    stageHooks.spawnBossAtCard = [](int slot, int card) {
+        // The pool's bosses are the chapter-1 boss.
+        if (C_BossObj* boss = bossPool.SpawnBoss(slot)) static_cast<C_NocraObj*>(boss)->EnterAtCard(card);
+    };
 }

@@ -14,6 +14,9 @@ public:
 
     // 0..5 from the difficulty, the remaining seconds and the life.
     int Level() const;
+    // Card practice: straight to the moment card `card` (0..4) begins, with
+    // the figures of the earliest fight that reaches it.
+    void EnterAtCard(int card);
 
 private:
     void Entrance();  // pattern 0
@@ -24,6 +27,8 @@ private:
     void TurningRings(int level);      // phase 2
     void Familiars(int level);         // phase 3
     void FinalTransition();            // phase 10
+    void BeginFinalCard();             // its end
+    void BeginBloomCard();             // the end of the bloom
     // Advances age; at `end` the next phase is one of `choices` and the phase counts as done.
     void EndPhaseAt(int end, std::initializer_list<int> choices);
     // After the phase: a card when enough phases are done; true when one was chosen.

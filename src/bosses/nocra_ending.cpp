@@ -13,6 +13,7 @@
 #include "enemies/scenery/backgrounds.h"
 #include "enemies/stage/stage_events.h"
 #include "nocra.h"
+#include "world/card_practice.h"
 #include "world/effect_routines.h"
 #include "world/effects.h"
 #include "world/hud.h"
@@ -120,6 +121,7 @@ void C_NocraObj::FinalCard() {
     age = age < kHidingCycleEnd ? age + 1 : 0;
     if (bossTimer / 60 == 0 || life <= 0) {
         CloseCard();
+        EndCard(false);
         SpawnPetalBurst(50, 90, x, y, 400, 3, baseColor);
         PlayEffect(kCentre, 8);
         pattern = 6;
@@ -202,6 +204,10 @@ void C_NocraObj::Bloom() {
         ++age;
         return;
     }
+    BeginBloomCard();
+}
+
+void C_NocraObj::BeginBloomCard() {
     age = 0;
     blendParam = 255;
     intangible = false;
@@ -219,6 +225,7 @@ void C_NocraObj::Bloom() {
     bossTimer = kBloomFrames;
     bossTimerRunning = true;
     life = kBloomLife;
+    BeginCard(kCardBloom);
 }
 
 // Card 4: familiars thrown up, and a row of flowers falling in every half
@@ -258,6 +265,7 @@ void C_NocraObj::BloomCard() {
         PlayEffect(kCentre, 8);
     }
     if (life > 0 && bossTimer / 60 != 0 && player.invulnerableTimer <= 0) return;
+    EndCard(player.invulnerableTimer > 0);
     life = 0;
     ReleaseFlashes(*this, 3);
     CloseCard();

@@ -7,6 +7,7 @@
 #include "enemies/scenery/backgrounds.h"
 #include "enemies/stage/stage_events.h"
 #include "nocra.h"
+#include "world/card_practice.h"
 #include "world/effects.h"
 #include "world/play_state.h"
 
@@ -147,28 +148,36 @@ void C_NocraObj::FinalTransition() {
         ++age;
         return;
     }
-    age = 0;
     ++cardsStarted;
+    BeginFinalCard();
+}
+
+void C_NocraObj::BeginFinalCard() {
+    age = 0;
     invulnerableTimer = 0;
     pattern = 5;
     StartSpellDeclaration(1, kFinalCard, this);
     StartSpellBackground(3.0, baseColor);
+    BeginCard(kFirstBossCard + kFinalCard);
 }
 
 void C_NocraObj::CardFrame(int card, int end, double spin, void (C_NocraObj::*actions)()) {
     if (age == 0) {
         StartSpellDeclaration(1, card, this);
         StartSpellBackground(spin, baseColor);
+        BeginCard(kFirstBossCard + card);
     }
     (this->*actions)();
     if (age >= end) {
         age = 0;
         CloseCard();
+        EndCard(false);
     } else {
         ++age;
     }
     if (life <= kFinalLife) {
         CloseCard();
+        EndCard(false);
         phase = kPhaseNone;
     }
 }

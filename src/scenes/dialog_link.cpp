@@ -2,6 +2,7 @@
 
 #include "game_link.h"
 #include "menu_system.h"
+#include "world/card_practice.h"
 #include "world/hud.h"
 #include "world/play_state.h"
 #include "world/replay_file.h"
@@ -20,7 +21,14 @@ void InstallDialogLink() {
         BuildReplayHeader(header);
         SaveReplay(header, slot);
     };
+    gameLink.practiceCard = [] { return practiceCard; };
+    gameLink.choosePracticeCard = [](int card) { chosenPracticeCard = card; };
+    gameLink.lastCard = [] {
+        const CardOutcome o = LastCardOutcome();
+        return PlayedCard{o.card, o.frames, o.captured, o.counted};
+    };
     worldHooks.openGameOver = [] { menuSystem.RequestGameOver(); };
+    worldHooks.openCardResult = [] { menuSystem.RequestCardResult(); };
     worldHooks.openResult = [](int next) { menuSystem.RequestResult(next); };
     worldHooks.pauseCheck = [] { return menuSystem.PauseCheck(); };
 }

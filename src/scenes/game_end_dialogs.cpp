@@ -8,6 +8,7 @@
 #include "app/game_texts.h"
 #include "app/sound.h"
 #include "app/transition.h"
+#include "card_practice_scenes.h"
 #include "game_link.h"
 #include "menu_draw.h"
 #include "menu_input.h"
@@ -20,9 +21,12 @@ void C_GameOver::Update() {
     if (c > 30 && c < 80 && halfHeight_ < 30) halfHeight_ += 2;
     if (c > 130 && c < 150 && halfHeight_ > 0) halfHeight_ -= 2;
     if (c > 150) {
-        // A replay has nothing to continue.
-        changer->OpenOverlay(new C_Result(changer, ReplayPlaying() ? kResultToTitle : kResultToContinue), 255,
-                             kOverlayFrozen);
+        // A replay has nothing to continue; a card practised has its own result.
+        if (CardPracticePlaying())
+            changer->OpenOverlay(new C_CardResult(changer), kCardResultDimming, kOverlayFrozen);
+        else
+            changer->OpenOverlay(new C_Result(changer, ReplayPlaying() ? kResultToTitle : kResultToContinue), 255,
+                                 kOverlayFrozen);
         if (gameLink.endGame) gameLink.endGame();
         return;
     }

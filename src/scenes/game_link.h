@@ -9,6 +9,14 @@ struct ReplayHeader;
 // Where a practice game can go back to.
 enum class PracticeJump { back, toMark, beforeHit };
 
+// How the card begun last went (see PracticeCard for the numbers).
+struct PlayedCard {
+    int card = -1;
+    int frames = 0;
+    bool captured = false;
+    bool counted = false;  // its attempt is in the card history
+};
+
 struct GameLink {
     bool (*replayPlaying)() = nullptr;
     // Not watched and not taken over: the game fills the records.
@@ -34,6 +42,11 @@ struct GameLink {
     ReplayReach (*replayReach)(int slot) = nullptr;
     // The per-stage rows of a replay's records, without the totals, from y = 300.
     void (*drawReplayStages)(const ReplayHeader& header) = nullptr;
+    // Card practice: the card the game in play began at (-1: none); the card
+    // the next practice start begins at (-1: the chapter from its start).
+    int (*practiceCard)() = nullptr;
+    void (*choosePracticeCard)(int card) = nullptr;
+    PlayedCard (*lastCard)() = nullptr;
 };
 
 extern GameLink gameLink;
@@ -41,3 +54,7 @@ extern GameLink gameLink;
 inline bool ReplayPlaying() { return gameLink.replayPlaying && gameLink.replayPlaying(); }
 inline bool GameCounts() { return gameLink.countsForRecords && gameLink.countsForRecords(); }
 inline int PlayedDifficulty() { return gameLink.difficulty ? gameLink.difficulty() : 0; }
+inline bool CardPracticePlaying() { return gameLink.practiceCard && gameLink.practiceCard() >= 0; }
+inline void ChoosePracticeCard(int card) {
+    if (gameLink.choosePracticeCard) gameLink.choosePracticeCard(card);
+}

@@ -6,6 +6,8 @@
 #include "app/game_texts.h"
 #include "app/system_data.h"
 #include "app/text_format.h"
+#include "card_practice_scenes.h"
+#include "game_link.h"
 #include "help_line.h"
 #include "how_to_play.h"
 #include "main_menu.h"
@@ -18,6 +20,7 @@ StartChoices startChoices;
 namespace {
 
 constexpr int kUnlimitedLives = 99;
+constexpr int kRowStart = 3, kRowCards = 4;
 
 constexpr TextId kDifficultyLines[4] = {kTxChooseDifficulty, kTxAboutDifficulty0, kTxAboutDifficulty1,
                                         kTxAboutDifficulty2};
@@ -84,10 +87,12 @@ void C_Game::Draw() {
     DrawHelpLine(Tx(kTxGameHelp), Tx(kTxStart), Tx(kTxBack));
 }
 
+C_Practice::C_Practice(ISceneChanger* changer, int row) : C_BaseScene(changer) { cursor = row; }
+
 C_Practice::~C_Practice() { SaveSystemData(*systemData); }
 
 void C_Practice::Update() {
-    if (MoveWithUpDown(0, 3, cursor)) counter = 0;
+    if (MoveWithUpDown(0, kRowCards, cursor)) counter = 0;
     bool started = false;
     switch (cursor) {
         case 0:
@@ -99,8 +104,14 @@ void C_Practice::Update() {
         case 2:
             MoveWithLeftRight(1, 1, startChoices.practiceChapter);
             break;
+        case kRowCards:
+            if (!Pressed(Action::decide)) break;
+            changer->ChangeScene(new C_CardPractice(changer), 400, 300, -1.0, -1, 1);
+            started = true;
+            break;
         default:
             if (!Pressed(Action::decide)) break;
+            ChoosePracticeCard(-1);
             systemData->difficulty = startChoices.practiceDifficulty;
             systemData->startingLives =
                 startChoices.practiceLives == 9 ? kUnlimitedLives : startChoices.practiceLives;
@@ -119,6 +130,7 @@ void C_Practice::Draw() {
     DrawMenuText(100, 200, Tx(kTxPracticeLives), kFont26);
     DrawMenuText(100, 250, Tx(kTxPracticeChapter), kFont26);
     DrawMenuText(100, 300, Tx(kTxStart), kFont26);
+    DrawMenuText(100, 350, Tx(kTxPracticeCards), kFont26);
 
     static const int kNameX[3] = {350, 450, 550};
     DrawDifficultyNames(kNameX, 150, kFont26);
@@ -143,11 +155,13 @@ void C_Practice::Draw() {
                                   ""};
     const char* const chapter[1] = {Tx(kTxPracticeChapterLine)};
     const char* const start[1] = {Tx(kTxMenuPractice)};
-    const char* const* const kRowLines[4] = {difficulty.data(), lives, chapter, start};
-    const int kRowLineCounts[4] = {4, 4, 1, 1};
+    const char* const cards[1] = {Tx(kTxPracticeCardsLine)};
+    const char* const* const kRowLines[5] = {difficulty.data(), lives, chapter, start, cards};
+    const int kRowLineCounts[5] = {4, 4, 1, 1, 1};
     DrawTypewriterLines(500, 400, kRowLines[cursor], kRowLineCounts[cursor], counter);
 
-    DrawHelpLine(Tx(kTxHelpItem), cursor == 3 ? Tx(kTxStart) : nullptr, Tx(kTxBack));
+    const char* decide = cursor == kRowStart ? Tx(kTxStart) : cursor == kRowCards ? Tx(kTxDecide) : nullptr;
+    DrawHelpLine(Tx(kTxHelpItem), decide, Tx(kTxBack));
 }
 
 void C_SiyokuGame::Update() {

@@ -11,6 +11,7 @@ struct StartChoices {
     int practiceDifficulty = 1;
     int practiceLives = 2;   // 9 is unlimited
     int practiceChapter = 1;
+    int practiceCard = 0;  // the row of the card list
 };
 extern StartChoices startChoices;
 
@@ -22,10 +23,11 @@ public:
     void Draw() override;
 };
 
-// "■練習": difficulty, lives, chapter and start. Saves the settings when left.
+// "■練習": difficulty, lives, chapter and start, then the row that leads to
+// card practice. Saves the settings when left.
 class C_Practice : public C_BaseScene {
 public:
-    using C_BaseScene::C_BaseScene;
+    explicit C_Practice(ISceneChanger* changer, int row = 0);
     ~C_Practice() override;
     void Update() override;
     void Draw() override;

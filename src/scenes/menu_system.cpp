@@ -5,6 +5,7 @@
 #include "app/sound.h"
 #include "app/transition.h"
 #include "boot_scenes.h"
+#include "card_practice_scenes.h"
 #include "easing.h"
 #include "game_end_dialogs.h"
 #include "game_link.h"
@@ -119,6 +120,20 @@ void C_MenuSystem::RequestResult(int resultNext) {
     TweenAlpha(255, 60);
     overlayState = kOverlayFrozen;
     if (gameLink.endGame) gameLink.endGame();
+}
+
+void C_MenuSystem::RequestCardResult() {
+    ReplacePending(new C_CardResult(this));
+    backgroundOn = 0;
+    TweenAlpha(kCardResultDimming, 30);
+    overlayState = kOverlayFrozen;
+    if (gameLink.endGame) gameLink.endGame();
+}
+
+void C_MenuSystem::RequestCardList() {
+    // The menus' zoom and dimming, as the main menu has them.
+    ChangeScene(new C_CardPractice(this), 400, 300, 1.5, 50, 1);
+    overlayState = kOverlayFrozen;
 }
 
 void C_MenuSystem::RequestEnding(C_BaseScene* scene) {

@@ -41,6 +41,11 @@ public:
     void RequestResult(int next);
     // An ending scene; the overlay state stays.
     void RequestEnding(C_BaseScene* scene);
+    // A card-practice game's card has ended: its result over the frozen
+    // field; the game's end is then booked.
+    void RequestCardResult();
+    // Back from a card-practice game to the list of cards.
+    void RequestCardList();
 
     // The pause menu over the game, which it holds still.
     void OpenPauseMenu();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/card_history.h"
 #include "app/difficulty_names.h"
 #include "app/platform/draw.h"
 #include "app/platform/image.h"
@@ -42,6 +43,7 @@ struct Achievement {
 };
 
 constexpr int kAchievementsWithTexts = 3;
+constexpr int kCardPage = 3;  // after the three difficulties' tables
 
 const Achievement& AchievementText(int k) {
     static constexpr Achievement kTexts[kAchievementsWithTexts] = {
@@ -57,13 +59,17 @@ bool Earned(int k) { return k < kAchievementsWithTexts && systemData->achievemen
 }  // namespace
 
 void C_History::Update() {
-    if (MoveWithLeftRight(0, 2, cursor)) counter = 0;
-    MoveWithUpDown(0, 5, firstPlace_);
+    if (MoveWithLeftRight(0, kCardPage, cursor)) counter = 0;
+    if (cursor != kCardPage) MoveWithUpDown(0, 5, firstPlace_);
     if (Pressed(Action::back)) ReturnToMenu(changer, -1.0);
     counter = std::min(counter + 1, 99);
 }
 
 void C_History::Draw() {
+    if (cursor == kCardPage) {
+        DrawCardHistory();
+        return;
+    }
     const int d = cursor;
     DrawHeading(FormatText(Tx(kTxRecordsHeading), DifficultyName(d)).c_str());
     DrawHelpLine(Tx(kTxRecordsHelp), nullptr, Tx(kTxBack));
@@ -87,6 +93,24 @@ void C_History::Draw() {
     DrawTypewriterString(100, 525, FormatText(Tx(kTxClears), systemData->clearCounts[d]).c_str(), counter);
     DrawTypewriterString(100, 550, FormatText(Tx(kTxContinues), systemData->continueCounts[d]).c_str(),
                          counter);
+}
+
+// Every card's captures and attempts, a column per difficulty.
+void C_History::DrawCardHistory() const {
+    DrawHeading(Tx(kTxRecordsCardsHeading));
+    DrawHelpLine(Tx(kTxRecordsCardsHelp), nullptr, Tx(kTxBack));
+    // The longest name ends by x = 460, the widest tally takes 100.
+    static constexpr int kColumnX[kCardDifficulties] = {475, 580, 685};
+    DrawMenuText(40, 120, Tx(kTxCardColumnName), kFont18);
+    for (int d = 0; d < kCardDifficulties; ++d) DrawMenuText(kColumnX[d], 120, DifficultyName(d), kFont18);
+    DrawWhiteLine(30, 150, 780, 150);
+    for (int card = 0; card < kPracticeCards; ++card) {
+        const int y = 170 + 45 * card;
+        DrawTypewriterString(40, y, PracticeCardName(card), counter);
+        for (int d = 0; d < kCardDifficulties; ++d)
+            DrawTypewriterString(kColumnX[d], y, CardTally(d, card).c_str(), counter);
+        DrawWhiteLine(30, y + 32, 780, y + 32);
+    }
 }
 
 C_Archive::C_Archive(ISceneChanger* changer) : C_BaseScene(changer) {

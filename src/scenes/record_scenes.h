@@ -2,7 +2,8 @@
 // The score tables with the play statistics, and the achievements.
 #include "task.h"
 
-// "■戦歴": the tables of difficulties 0..2, five places at a time.
+// "■戦歴": the tables of difficulties 0..2, five places at a time, then a
+// page of the card history.
 class C_History : public C_BaseScene {
 public:
     using C_BaseScene::C_BaseScene;
@@ -10,6 +11,8 @@ public:
     void Draw() override;
 
 private:
+    void DrawCardHistory() const;
+
     int firstPlace_ = 0;  // first place shown, minus 1: 0..5
 };
 

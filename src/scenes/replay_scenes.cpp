@@ -4,12 +4,14 @@
 #include <cstring>
 #include <string>
 
+#include "app/card_history.h"
 #include "app/difficulty_names.h"
 #include "app/game_texts.h"
 #include "app/platform/text.h"
 #include "app/sound.h"
 #include "app/text_format.h"
 #include "app/transition.h"
+#include "card_practice_scenes.h"
 #include "game_link.h"
 #include "help_line.h"
 #include "main_menu.h"
@@ -108,6 +110,9 @@ void C_Replay::Back() {
             changer->ChangeScene(new C_Dummy(changer), 400, 300, -1.0, 255, 0);
             ScheduleTransition(kTransitionTitle, 90, 1, -1);
             break;
+        case kReplaySaveThenCardResult:
+            changer->OpenOverlay(new C_CardResult(changer, 1), kCardResultDimming, -1);
+            break;
         default:
             ReturnToMenu(changer, -1.0);
             break;
@@ -174,8 +179,14 @@ void C_ReplayCheck::Draw() {
     DrawLabelled(120, kTxReplayName, std::string(header_.name, strnlen(header_.name, sizeof header_.name)));
     DrawLabelled(150, kTxReplayDifficulty, DifficultyName(header_.difficulty));
     DrawLabelled(180, kTxReplayDate, FormatRecordDate(header_.date));
+    // A card practised, and where the game was taken over, one line each below the date.
+    int y = 210;
+    if (header_.practiceCard != 0) {
+        DrawLabelled(y, kTxReplayCard, PracticeCardName(header_.practiceCard - 1));
+        y += 20;
+    }
     if (header_.takenOverStage != 0)
-        DrawLabelled(210, kTxReplayTakenOver,
+        DrawLabelled(y, kTxReplayTakenOver,
                      FormatText(Tx(kTxReplayTakenOverAt), header_.takenOverStage, header_.takenOverFrame));
     // Below the take-over's line when there is one too.
     if (reach_.damaged) DrawLabelled(header_.takenOverStage != 0 ? 229 : 210, kTxReplayDamaged, CutText(reach_));

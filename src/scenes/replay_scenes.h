@@ -5,7 +5,12 @@
 #include "world/replay_header.h"
 #include "world/replay_reach.h"
 
-enum ReplayMode : int { kReplayBrowse = 0, kReplaySaveThenContinue = 1, kReplaySaveThenEnd = 2 };
+enum ReplayMode : int {
+    kReplayBrowse = 0,
+    kReplaySaveThenContinue = 1,
+    kReplaySaveThenEnd = 2,
+    kReplaySaveThenCardResult = 3,  // back to the result of a card practised
+};
 
 constexpr int kReplayPages = 10;
 constexpr int kReplayRows = 10;

@@ -61,7 +61,11 @@ void RunPendingTransition() {
             quitRequested = true;
             break;
         case kTransitionTitle:
-            menuSystem.RequestTitle();
+        case kTransitionCardList:
+            if (t.code == kTransitionTitle)
+                menuSystem.RequestTitle();
+            else
+                menuSystem.RequestCardList();
             gameInProgress = false;
             ResetSound();
             StopAllMusic();

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "app/card_history.h"
 #include "app/frame_pacing.h"
 #include "app/game_texts.h"
 #include "app/input.h"
@@ -25,6 +26,7 @@
 #include "scenes/boot_scenes.h"
 #include "scenes/dialog_link.h"
 #include "scenes/menu_system.h"
+#include "world/card_practice.h"
 #include "world/world_hooks.h"
 
 #ifndef ZELTAVO_ARCHIVE_KEY
@@ -34,6 +36,7 @@
 namespace {
 
 SystemData record;
+CardHistory history;
 
 // The question, with what No and Cancel do, and the buttons in the player's words.
 plat::Answer AskScreenMode() {
@@ -65,6 +68,8 @@ bool StartUp(int* status) {
     if (!LoadSystemData(record)) FillDefaultSystemData(record, LanguageOfLocale(plat::SystemLocaleName()));
     systemData = &record;
     ResetFramePacing(frameRateMeter, systemData);
+    cardHistorySavable = LoadCardHistory(history);
+    cardHistory = &history;
 
     switch (record.screenMode) {
         case 0:
@@ -132,6 +137,7 @@ void StartGameSystems(SystemData& settings) {
 
 void ShutDown() {
     SaveSystemData(record);
+    SaveChangedCardHistory();
     plat::End();
 }
 

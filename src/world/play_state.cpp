@@ -3,6 +3,7 @@
 #include "app/input.h"
 #include "app/platform/random.h"
 #include "app/sound.h"
+#include "card_practice.h"
 #include "effects.h"
 #include "input_streams.h"
 #include "pools.h"
@@ -31,6 +32,7 @@ int bossTimer = 0;
 bool bossTimerRunning = false;
 int takenOverStage = 0;
 int takenOverFrame = 0;
+bool stretchReplayed = false;
 
 bool GameCountsForRecords() { return !replayPlayback && takenOverStage == 0; }
 
@@ -41,6 +43,7 @@ void DestroyCurrentEvent() {
 
 void ResetGameWorld() {
     input.Reset(false);
+    AbandonCard();
     ClearAllProcesses();
     // Whatever ran before, a game starts as in a fresh program, so that its
     // replay plays back alike in a fresh replay tool.

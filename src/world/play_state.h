@@ -35,6 +35,9 @@ extern int takenOverFrame;
 // The game fills the score tables, achievements, unlocks and statistics:
 // played live from its start.
 bool GameCountsForRecords();
+// The stretch in play went back (a practice jump played it again from the
+// stage's start): what it already counted must not count again.
+extern bool stretchReplayed;
 
 // mode 0..4; stage: the chapter a main-game replay starts from; replaySlot
 // -1 for a live game; retry repeats the previous start's arguments.

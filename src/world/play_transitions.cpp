@@ -7,6 +7,7 @@
 #include "app/platform/random.h"
 #include "app/system_data.h"
 #include "app/transition.h"
+#include "card_practice.h"
 #include "play_state.h"
 #include "player.h"
 #include "process_list.h"
@@ -37,6 +38,12 @@ int Bounded(int value, int lo, int hi, int fallback, const char* what) {
     return fallback;
 }
 int BoundedStage(int stage, const char* what) { return Bounded(stage, 1, kStageRecords - 1, 1, what); }
+
+// The card a card-practice replay began at, -1 for none.
+int CardOfReplay(const ReplayHeader& replay) {
+    if (replay.practiceCard == 0) return -1;
+    return Bounded(replay.practiceCard - 1, 0, kPracticeCards - 1, -1, "replay practice card");
+}
 
 void ClearStageRecords() { std::memset(stageRecords, 0, sizeof stageRecords); }
 
@@ -82,6 +89,7 @@ void EnterMode(int mode, int stage) {
             stageIndex = startStage = BoundedStage(
                 replayPlayback ? replayBuffer.startStage : systemData->practiceChapter, "practice chapter");
             livesAtStart = lives;
+            practiceCard = replayPlayback ? CardOfReplay(replayBuffer) : chosenPracticeCard;
             break;
         case kSpecialChapter:
             playMode = kSpecialChapter;
@@ -129,6 +137,7 @@ void BeginGame(int mode, int stage, int replaySlot) {
     clearBonusSeconds = bloomBonusSeconds = 0;
     releaseGauge = 0;
     noAttack = true;
+    practiceCard = -1;
     replayPlayback = replaySlot != -1;
     if (replayPlayback) {
         // A slot that cannot be read leaves the buffer as it was.
@@ -163,11 +172,13 @@ void StartGame(int mode, int stage, int replaySlot, bool retry) {
     }
     CallHook(worldHooks.clearInputStreams);
     takenOverStage = takenOverFrame = 0;
+    stretchReplayed = false;
     BeginGame(mode, stage, replaySlot);
 }
 
 void RestartPlayback(int stage) {
     RewindInputStreams();
+    stretchReplayed = true;
     BeginGame(replayBuffer.playMode, stage, kStreamsInMemory);
 }
 
@@ -190,6 +201,7 @@ void ContinueGame() {
         CountIn(systemData->playCounts);
         CountIn(systemData->continueCounts);
     }
+    stretchReplayed = false;
     ++continuesUsed;
     gameInProgress = true;
     stageCleared = false;
@@ -206,6 +218,7 @@ void ContinueGame() {
 
 void NextStage() {
     gameInProgress = true;
+    stretchReplayed = false;
     StoreStageRecord();
     if (GameCountsForRecords() && playMode != kPractice) {
         SystemData& data = *systemData;
@@ -228,7 +241,9 @@ void NextStage() {
 
 void EndGame() {
     gameInProgress = false;
-    if (GameCountsForRecords()) {
+    SaveChangedCardHistory();
+    // A card practised is no game for the score tables.
+    if (GameCountsForRecords() && practiceCard < 0) {
         if (playMode == kReleaseBattle) {
             RegisterScore(*systemData, difficulty, TotalScore(), currentRecord.releaseBattleFrames,
                           currentRecord.releaseBattleCount);

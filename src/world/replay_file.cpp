@@ -16,6 +16,7 @@
 #include "app/platform/random.h"
 #include "app/platform/time.h"
 #include "app/system_data.h"
+#include "card_practice.h"
 #include "play_state.h"
 #include "player.h"
 
@@ -83,6 +84,7 @@ void BuildReplayHeader(ReplayHeader& header) {
     header.slowType = static_cast<std::uint8_t>(takenOverStage != 0 ? player.slowType : input.config.slowType);
     header.takenOverStage = takenOverStage;
     header.takenOverFrame = takenOverFrame;
+    header.practiceCard = static_cast<std::uint8_t>(practiceCard + 1);
     header.randomSeed = randomSeed;
     plat::DateTime now;
     plat::GetDateTime(&now);

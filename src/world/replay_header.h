@@ -19,7 +19,10 @@ struct ReplayHeader {
     std::int32_t takenOverStage;
     std::int64_t totalScore;
     std::uint8_t slowType;  // 0 slow while held, 1 each press toggles
-    std::uint8_t pad2[3];
+    // A card-practice game: the card it began at, plus 1 (0: a chapter from
+    // its start). Padding in older files, which always wrote it as 0.
+    std::uint8_t practiceCard;
+    std::uint8_t pad2[2];
     std::int32_t randomSeed;
     std::int32_t date[6];  // year, month, day, hour, minute, second
     std::int32_t format;   // always kReplayFormat
@@ -31,7 +34,8 @@ static_assert(offsetof(ReplayHeader, difficulty) == 24 && offsetof(ReplayHeader,
               offsetof(ReplayHeader, totalScore) == 48 && offsetof(ReplayHeader, slowType) == 56 &&
               offsetof(ReplayHeader, randomSeed) == 60 && offsetof(ReplayHeader, date) == 64 &&
               offsetof(ReplayHeader, format) == 88 && offsetof(ReplayHeader, stageRecords) == 96 &&
-              offsetof(ReplayHeader, takenOverStage) == 44 && offsetof(ReplayHeader, takenOverFrame) == 92);
+              offsetof(ReplayHeader, takenOverStage) == 44 && offsetof(ReplayHeader, takenOverFrame) == 92 &&
+              offsetof(ReplayHeader, practiceCard) == 57);
 
 constexpr std::int32_t kReplayFormat = 763;
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/input.h"
+#include "card_practice.h"
 #include "play_state.h"
 #include "process_list.h"
 #include "stage_event.h"
@@ -33,6 +34,8 @@ std::uint64_t GameStateDigest() {
                         clearBonusSeconds, bloomBonusSeconds, randomSeed, frameCounter, bossTimer})
         h.Add(v);
     for (const bool v : {gameInProgress, stageCleared, noAttack, bossTimerRunning}) h.Add(v);
+    // Only where there is one, so that every other game digests as it always did.
+    if (practiceCard >= 0) h.Add(practiceCard);
     h.Add(input.gameMask);
     AddRecord(h, currentRecord);
     for (const StageRecord& r : stageRecords) AddRecord(h, r);

@@ -61,6 +61,8 @@ struct WorldHooks {
     // (the result dialog then ends the game).
     void (*openGameOver)() = nullptr;
     void (*openResult)(int mode) = nullptr;
+    // In-game dialogs: the card of a card-practice game has ended.
+    void (*openCardResult)() = nullptr;
     // In-game dialogs: opens the pause menu when pause is pressed; nonzero
     // while a dialog holds the game still.
     int (*pauseCheck)() = nullptr;

@@ -4,9 +4,12 @@
 // bonus, and the chapter ends at the save question.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/card_history.h"
 #include "bosses/boss.h"
 #include "enemies/stage/stage_events.h"
 #include "scenes/game_end_dialogs.h"
@@ -111,6 +114,11 @@ TEST_P(BossFightScenario, TheChapterRunsThroughTheFightAndItsResultToTheSaveQues
     // The final card, the defeat, and without a bloom the boss leaves.
     const std::vector<std::string> ending(stages.begin() + static_cast<std::ptrdiff_t>(final), stages.end());
     EXPECT_EQ(ending, (std::vector<std::string>{"phase10", "p5", "p6"}));
+    // A main game fills the card history: each card the fight played is one attempt more.
+    const std::pair<const char*, int> kCards[] = {
+        {"p2", kCardCrossingMoon}, {"p4", kCardInvertingBroom}, {"p3", kCardSunkenDawn}, {"p5", kCardSixWayDusk}};
+    for (const auto& [pattern, card] : kCards)
+        EXPECT_EQ(cardHistory->attempts[GetParam()][card], std::count(stages.begin(), stages.end(), pattern)) << pattern;
     EXPECT_FALSE(bossPool.IsAlive(0));
     EXPECT_TRUE(stageCleared);
     ASSERT_NE(result, nullptr) << "no result event";

@@ -277,8 +277,8 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(ReplaySlotPath(slot)));
         Press(key::kX);
     }
-    // Title → main menu → "■考察" → the slot → its details → watch.
-    void StartFromTheBrowser(int slot) {
+    // Title → main menu → "■考察" → the slot → its details → watch a game of `playMode`.
+    void StartFromTheBrowser(int slot, int playMode = 0) {
         ToTitle();
         Press(key::kZ);
         WaitFor<C_Menu>(30);
@@ -290,7 +290,7 @@ protected:
         WaitFor<C_ReplayCheck>(60);
         Frames(20);
         Press(key::kZ);
-        ASSERT_EQ(pendingTransition.code, kTransitionStartMain);
+        ASSERT_EQ(pendingTransition.code, kTransitionStartMain + playMode);
     }
 
     struct Watched {

@@ -24,7 +24,7 @@ TEST_F(RecordScenes, HistoryShowsFivePlacesScrollsByOneAndWraps) {
     Press(key::kDown);
     EXPECT_TRUE(Shows("1位") && !Shows("6位"));
 
-    Press(key::kLeft);  // wraps to the third table
+    PressEach({key::kLeft, key::kLeft});  // wraps past the card history to the third table
     Frames(30);
     EXPECT_TRUE(Shows("■戦歴　～狂気～"));
     EXPECT_TRUE(Shows("1,234,567"));

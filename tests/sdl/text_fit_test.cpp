@@ -55,6 +55,11 @@ const std::map<TextId, std::vector<std::string>>& WidestValues() {
         {kTxReplayDamaged, {"cut short before its first chapter"}},
         {kTxReplayCutIn, {"Chapter 1"}},
         {kTxReplayCutAfter, {"Chapter 1"}},
+        {kTxHeadCardPractice, {"Lunatic"}},
+        {kTxCardTally, {"9999", "9999"}},
+        {kTxCardTime, {"999", "99"}},
+        {kTxCardSoFar, {"9999 / 9999"}},
+        {kTxReplayCard, {"Sinking Sign \"Dawn at the Bottom of the Earth\""}},
     };
     return values;
 }
@@ -146,6 +151,7 @@ TEST_F(TextFit, HelpLinesStayOnTheScreen) {
         {kTxSlowTypeHelp, none, none},              {kTxHelpSelect, kTxResetLabel, none},
         {kTxReplayHelp, kTxDecide, kTxBack},        {kTxHelpSelect, kTxReplayWatch, kTxBack},
         {kTxNameHelp, kTxDecide, kTxNameErase},     {kTxHelpSelect, kTxDecide, none},
+        {kTxRecordsCardsHelp, none, kTxBack},       {kTxHelpSelect, kTxStart, kTxBack},
     };
     SystemData settings;
     FillDefaultSystemData(settings);

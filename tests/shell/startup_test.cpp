@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "app/platform/headless/scripted_input.h"
+#include "app/card_history.h"
 #include "app/platform/model_geometry.h"
 #include "app/platform/window.h"
 #include "app/system_data.h"
@@ -70,4 +74,36 @@ TEST_F(StartUpTest, StartUpResetsTheCamera) {
     EXPECT_FLOAT_EQ(view.fogStart, 1000);
     EXPECT_FLOAT_EQ(view.fogEnd, 1500);
     ShutDown();
+}
+
+// The game still starts on a card history that is not one: the settings
+// beside it read as saved, the bad file is kept aside, the history is empty
+// and is written only once a card counts.
+TEST_F(StartUpTest, ADamagedCardHistoryIsKeptAsideAndTheRestReadsAsSaved) {
+    fs::create_directory("Save");
+    SystemData settings;
+    FillDefaultSystemData(settings);
+    settings.progress = 1;
+    settings.musicVolume = 77;
+    ASSERT_TRUE(SaveSystemData(settings));
+    const std::string garbage = "ZMCH and then not much";
+    std::FILE* f = std::fopen(kCardHistoryPath, "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(garbage.data(), 1, garbage.size(), f);
+    std::fclose(f);
+    int status = 0;
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(StartUp(&status));
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("Save/CardHistory.qkrn: of the wrong size, kept as CardHistory.damaged.qkrn; the card "
+                       "history starts empty"),
+              std::string::npos)
+        << log;
+    ASSERT_NE(cardHistory, nullptr);
+    const CardHistory empty{};
+    EXPECT_EQ(std::memcmp(cardHistory, &empty, sizeof empty), 0);
+    EXPECT_EQ(systemData->musicVolume, 77);
+    ShutDown();
+    EXPECT_EQ(fs::file_size("Save/CardHistory.damaged.qkrn"), garbage.size());
+    EXPECT_FALSE(fs::exists(kCardHistoryPath));  // nothing counted, nothing written
 }

@@ -10,10 +10,12 @@
 #include <memory>
 #include <sstream>
 
+#include "app/card_history.h"
 #include "app/input.h"
 #include "app/platform/local_time.h"
 #include "app/platform/paths.h"
 #include "app/platform/standard_io.h"
+#include "app/platform/text.h"
 #include "record_check.h"
 #include "replay_info.h"
 #include "replay_playback.h"
@@ -61,6 +63,14 @@ bool StartSession(ToolSession& session, const SessionFlags& flags) {
 
 const char* ReadProblem(ReplayLoad result) {
     return result == ReplayLoad::kMissing ? "cannot be opened" : "is not a readable replay";
+}
+
+// "  0  Mid-boss ...", a line a card, for the help of record --card.
+std::string CardList() {
+    std::string list;
+    for (int card = 0; card < kPracticeCards; ++card)
+        list += "\n  " + std::to_string(card) + "  " + text::ToUtf8(TextIn(PracticeCardText(card), Language::kEnglish));
+    return list;
 }
 
 int RunInfo(const std::vector<std::string>& files, bool json) {
@@ -253,6 +263,7 @@ int main(int argc, char** argv) {
     // "/home/p/x.qkrn" and "Z:/x.qkrn" are files, never options, whatever the system.
     app.allow_windows_style_options(false);
     app.require_subcommand(1);
+    app.footer("The cards of record --card K:" + CardList());
 
     CLI::App* info = app.add_subcommand("info", "print the header and stage blocks of replay files");
     std::vector<std::string> infoFiles;
@@ -273,8 +284,9 @@ int main(int argc, char** argv) {
     AddSessionFlags(*verify, verifyFlags);
 
     CLI::App* record = app.add_subcommand(
-        "record", "play a main game from a script of 'FRAME MASK' lines (stage frame, 13-bit game-input mask, "
-                  "held until the next line; the pause bit 512 is ignored) and write its replay once the game ends");
+        "record", "play a main game (or with --card a card-practice game) from a script of 'FRAME MASK' lines "
+                  "(stage frame, 13-bit game-input mask, held until the next line; the pause bit 512 is ignored) "
+                  "and write its replay once the game ends");
     std::string script, out;
     RecordSetup setup;
     SessionFlags recordFlags;
@@ -286,13 +298,19 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     CLI::Option* seed = record->add_option("--seed", setup.seed, "random seed (default: drawn as the game draws it)")
                             ->check(CLI::Range(0, 99999));
+    CLI::Option* card =
+        record->add_option("--card", setup.card,
+                           "play a card-practice game of card K of chapter 1 (see zeltavo-replay --help) instead "
+                           "of a main game; it ends with the card")
+            ->check(CLI::Range(0, kPracticeCards - 1));
     TakeOverFlags over;
     CLI::Option* from =
         record->add_option("--from", over.from, "take this replay over instead of starting a game: it plays, with its "
                                                 "own difficulty, lives and seed, up to --at, then the script's lines "
                                                 "from that frame on")
             ->check(CLI::ExistingFile)
-            ->excludes(seed);
+            ->excludes(seed)
+            ->excludes(card);
     record->add_option("--at", over.at, "stage frame of the replay's first stage at which to take it over")
         ->check(CLI::NonNegativeNumber)
         ->needs(from);

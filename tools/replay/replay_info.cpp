@@ -4,6 +4,7 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "app/card_history.h"
 #include "app/difficulty_names.h"
 #include "app/platform/text.h"
 #include "world/play_names.h"
@@ -60,6 +61,7 @@ std::string ReplayInfoText(const std::string& file, const ReplayHeader& h, const
         h.livesAtStart, h.continuesUsed);
     add("  total score  %" PRId64 "\n  slow type    %d\n  seed         %d\n", h.totalScore, h.slowType, h.randomSeed);
     add("  saved        %s\n  format       %d\n", SaveTime(h).c_str(), h.format);
+    if (h.practiceCard != 0) add("  card         %d %s\n", h.practiceCard - 1, Utf8(PracticeCardName(h.practiceCard - 1)).c_str());
     if (h.takenOverStage != 0) add("  taken over   stage %d frame %d\n", h.takenOverStage, h.takenOverFrame);
     out += "  record  stage  score  grade  hits  sakura  absorbed  destroyed  releases  lives  battles  battle-frames\n";
     for (int i = 0; i < kStageRecords; ++i) {
@@ -113,5 +115,9 @@ nlohmann::json ReplayInfoJson(const std::string& file, const ReplayHeader& h, co
                            {"lastStage", StageOrNull(reach.lastStage)}};
     // Only where there is one, so that other files print as they always did.
     if (h.takenOverStage != 0) info["takenOver"] = {{"stage", h.takenOverStage}, {"frame", h.takenOverFrame}};
+    if (h.practiceCard != 0) {
+        info["card"] = h.practiceCard - 1;
+        info["cardName"] = Utf8(PracticeCardName(h.practiceCard - 1));
+    }
     return info;
 }

@@ -10,6 +10,7 @@
 #include "app/system_data.h"
 #include "scenes/menu_system.h"
 #include "shell/game_main.h"
+#include "world/card_practice.h"
 #include "world/input_streams.h"
 #include "world/play_state.h"
 #include "world/replay_file.h"
@@ -182,7 +183,13 @@ GameRun RecordScriptedGame(const std::vector<ScriptStep>& steps, const RecordSet
     UseActionKeys();
     systemData->difficulty = setup.difficulty;
     systemData->startingLives = setup.lives;
-    menuSystem.RequestGameStart(0, 1, -1);
+    chosenPracticeCard = setup.card;
+    if (setup.card >= 0) {
+        systemData->practiceChapter = 1;
+        menuSystem.RequestGameStart(1, 1, -1);
+    } else {
+        menuSystem.RequestGameStart(0, 1, -1);
+    }
     bool seeded = false;
     GameRun run = RunGame(setup.maxFrames, nullptr, [&](bool started) {
         if (started && !seeded) {

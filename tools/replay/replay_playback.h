@@ -44,6 +44,7 @@ struct RecordSetup {
     int difficulty = 1;
     int lives = 2;
     int seed = -1;  // -1: drawn as the game draws it
+    int card = -1;  // a card-practice game of this card (PracticeCard), -1 the main game
     int maxFrames = 200000;
 };
 // Plays `path` (already read into `file`) from its start stage as the
@@ -55,6 +56,7 @@ struct RecordSetup {
 GameRun TakeOverScriptedGame(const std::string& path, const ReplayHeader& file, int frame,
                              const std::vector<ScriptStep>& steps, int maxFrames, ReplayHeader& header, bool& reached);
 
-// Starts a main game as the game-start scene does and plays `steps` until the
-// game ends by itself; then `header` is built as the save dialogs build it.
+// Starts a main game as the game-start scene does, or a card-practice game
+// as the card list does, and plays `steps` until the game ends by itself;
+// then `header` is built as the save dialogs build it.
 GameRun RecordScriptedGame(const std::vector<ScriptStep>& steps, const RecordSetup& setup, ReplayHeader& header);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "app/card_history.h"
 #include "app/frame_pacing.h"
 #include "app/input.h"
 #include "app/platform/game_folders.h"
@@ -58,6 +59,8 @@ bool ToolSession::Start(const std::filesystem::path& dataDir, const SystemData& 
     input.config = DefaultKeyConfig();
     settings = from;
     systemData = &settings;
+    // Nothing it plays counts for a player's card history.
+    cardHistory = nullptr;
     ResetFramePacing(frameRateMeter, systemData);
     plat::headless::Reset();
     plat::headless::SetQuiet(true);

@@ -6,6 +6,7 @@
 #include "bosses/boss.h"
 #include "pattern_catalogue.h"
 #include "pattern_helpers.h"
+#include "world/card_practice.h"
 #include "world/hud.h"
 
 namespace {
@@ -22,9 +23,10 @@ struct MidBoss {
     int switchPeriod;
     double driftMaxY;
     int achievement;
+    int card;  // its place in the card history: its time on screen is a card
 };
-constexpr MidBoss kFanMidBoss{63, 300, 175, 7};
-constexpr MidBoss kStreamMidBoss{64, 180, 125, 8};
+constexpr MidBoss kFanMidBoss{63, 300, 175, 7, kCardFanMidBoss};
+constexpr MidBoss kStreamMidBoss{64, 180, 125, 8, kCardStreamMidBoss};
 
 int OtherColour(const C_ZakoObj& e) { return 1 - e.baseColor; }
 
@@ -34,6 +36,7 @@ bool MidBossFrame(C_ZakoObj& e, const MidBoss& m) {
         e.intangible = false;
         e.patternReal = e.speed / kGlide;
         ShowPortrait(kPortraitCutIn, m.portraitRow, 0);
+        BeginCard(m.card);
     }
     if (e.age <= kGlide) {
         e.speed -= e.patternReal;
@@ -52,10 +55,12 @@ bool MidBossFrame(C_ZakoObj& e, const MidBoss& m) {
     if (e.age == e.graceFrames) {
         SetVelocity(e, kLeavingSpeed, e.x > 400 ? -100 : -80);
         ShowPlayerPortrait();
+        EndCard(false);
     }
     if (e.life < 1) {
         ShowPlayerPortrait();
         AwardAchievement(m.achievement);
+        EndCard(false);
     }
     return e.age < e.graceFrames;
 }

@@ -11,3 +11,8 @@ void Chapter1FirstWaves(StageState& stage);
 void Chapter1Scenery(StageState& stage);
 void Chapter1LaterWaves(StageState& stage);
 void Chapter1Relay(StageState& stage);
+
+// Card practice: chapter 1 from the card of the game in play.
+void Chapter1FromCard(StageState& stage);
+// The forest under the dome as the camera sees it through the boss fight.
+void Chapter1FightScenery();

@@ -83,6 +83,17 @@ constexpr int kRollStart = 5660, kRollEnd = 6200;
 
 }  // namespace
 
+void Chapter1FightScenery() {
+    SetUpScene();
+    // The clouds went with the tunnel; the camera and the light stand where the boss's arrival left them.
+    Kill3D({20, 21});
+    Place(kForest, 10, {0, -30, 0}, {0.01f, 0, -1}, {200, 0, 200});
+    SetCameraEye(-30, 300, 350);
+    SetCameraTarget(0, 0, 150);
+    SetCameraUp(0, 1, 0);
+    SetLightAttenuation(0.5f, 0, 0);
+}
+
 void Chapter1Scenery(StageState& s) {
     switch (s.frame) {
         case 0:

@@ -2,12 +2,20 @@
 
 #include "chapter1.h"
 
+#include "world/card_practice.h"
 #include "world/play_state.h"
 #include "world/state_hash.h"
 
 StageState stageState;
 StageFunction StageTable[kStages] = {nullptr, Chapter1};
 StageHooks stageHooks;
+
+namespace {
+
+// A card-practice game plays its chapter from the card instead.
+const StageFunction kCardStageTable[kStages] = {nullptr, Chapter1FromCard};
+
+}  // namespace
 
 void ResetStageState() { stageState = StageState{}; }
 
@@ -40,7 +48,8 @@ void UpdateWaveSlots() {
 void StageStep(int stage) {
     // The script may move the stage's clock (the jump after the opening).
     stageState.frame = frameCounter;
-    if (stage >= 0 && stage < kStages && StageTable[stage]) StageTable[stage](stageState);
+    const StageFunction* table = practiceCard >= 0 ? kCardStageTable : StageTable;
+    if (stage >= 0 && stage < kStages && table[stage]) table[stage](stageState);
     UpdateWaveSlots();
     frameCounter = stageState.frame;
 }

@@ -56,5 +56,7 @@ bool WaveGone(const StageState& stage, int group);
 struct StageHooks {
     // The chapter's boss enters in boss pool slot `slot`.
     void (*spawnBoss)(int slot) = nullptr;
+    // The same boss, already as the fight has her when her card `card` (0..4) begins.
+    void (*spawnBossAtCard)(int slot, int card) = nullptr;
 };
 extern StageHooks stageHooks;
