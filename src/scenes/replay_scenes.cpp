@@ -179,17 +179,19 @@ void C_ReplayCheck::Draw() {
     DrawLabelled(120, kTxReplayName, std::string(header_.name, strnlen(header_.name, sizeof header_.name)));
     DrawLabelled(150, kTxReplayDifficulty, DifficultyName(header_.difficulty));
     DrawLabelled(180, kTxReplayDate, FormatRecordDate(header_.date));
-    // A card practised, and where the game was taken over, one line each below the date.
+    // A card practised, where the game was taken over and where the file is
+    // cut, one line each below the date.
     int y = 210;
     if (header_.practiceCard != 0) {
         DrawLabelled(y, kTxReplayCard, PracticeCardName(header_.practiceCard - 1));
         y += 20;
     }
-    if (header_.takenOverStage != 0)
+    if (header_.takenOverStage != 0) {
         DrawLabelled(y, kTxReplayTakenOver,
                      FormatText(Tx(kTxReplayTakenOverAt), header_.takenOverStage, header_.takenOverFrame));
-    // Below the take-over's line when there is one too.
-    if (reach_.damaged) DrawLabelled(header_.takenOverStage != 0 ? 229 : 210, kTxReplayDamaged, CutText(reach_));
+        y += 20;
+    }
+    if (reach_.damaged) DrawLabelled(y, kTxReplayDamaged, CutText(reach_));
     DrawLabelled(250, kTxReplayScore, FormatThousands(header_.totalScore));
     if (header_.playMode == kReleaseBattle) {
         const StageRecord& battle = header_.stageRecords[kReleaseBattleStage];
