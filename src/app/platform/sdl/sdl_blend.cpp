@@ -95,6 +95,11 @@ Ink CurrentInk(Color rgb, bool transparent) {
 
 SDL_BlendMode AlphaBlend() { return ModeFor(kBlendAlpha, true, State().premultiplied); }
 
+bool Adds(SDL_BlendMode blend, Uint8 alpha) {
+    if (!State().premultiplied) return false;
+    return blend == PremultipliedAdd() || (blend == PremultipliedOver() && alpha == 0);
+}
+
 void PrepareTexture(SDL_Texture* texture, SDL_BlendMode blend, bool bilinear) {
     SDL_SetTextureBlendMode(texture, blend);
     const SDL_ScaleMode wanted = bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;

@@ -56,8 +56,9 @@ SDL_Rect VisiblePart(const Sheet& sheet, const SDL_Rect& cell) {
     return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
-CellShape ShapeOf(const Sheet& sheet, const SDL_Rect& cell) {
+CellShape ShapeOf(Sheet& sheet, const SDL_Rect& cell) {
     CellShape shape;
+    shape.sheet = &sheet;
     const SDL_Rect r = LargestOpaqueRect(sheet, cell);
     // A filtered sample reads the texels within half a texel of it; a little
     // more is kept off for the rounding of texture coordinates.

@@ -2,6 +2,8 @@
 // call per run of draws that share texture, blend mode, filtering and clip.
 #include "sdl_frame.h"
 
+#include "sdl_beams.h"
+
 #include <algorithm>
 
 namespace plat::sdl {
@@ -148,6 +150,7 @@ void FlushDrawing() {
     if (frame.draws.empty()) return;
     if (State().renderer) {
         if (Levers().cull && State().target == kBackBuffer) HideCovered(frame);
+        if (Levers().beams) JoinBeams(frame);
         Emit(frame);
     }
     frame.draws.clear();

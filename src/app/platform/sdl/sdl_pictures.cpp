@@ -66,6 +66,7 @@ std::shared_ptr<Sheet> LoadSheet(const char* path, bool mayShare) {
     SDL_Surface* argb = sdl::DecodePicture(path);
     if (!argb) return nullptr;
     auto sheet = std::make_shared<Sheet>();
+    sheet->source = path;
     sheet->width = argb->w;
     sheet->height = argb->h;
     sheet->texelAlpha.resize(static_cast<size_t>(argb->w) * argb->h);

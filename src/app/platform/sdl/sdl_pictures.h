@@ -9,6 +9,7 @@
 namespace plat::sdl {
 
 struct AtlasPage;
+struct StripTileSets;
 
 // One picture as loaded; the cells of a divided picture share it. Small
 // pictures lie in a shared atlas page, the others in a texture of their own.
@@ -20,6 +21,9 @@ struct Sheet {
     int textureW = 0, textureH = 0;
     bool surface = false;  // a render target from MakeSurface
     bool alpha = true;     // a surface made with an alpha channel
+    std::string source;    // the game path of a loaded picture
+    // Strips made from the sheet's pictures for rows of overlapping pieces.
+    std::shared_ptr<StripTileSets> stripTiles;
     // Of a loaded picture, until it is cut into cells: the alpha of its
     // pixels, row by row.
     std::vector<Uint8> texelAlpha;
@@ -34,6 +38,7 @@ struct CellShape {
     // Filtered samples anywhere inside are wholly opaque; empty when there is
     // no such part.
     SDL_FRect opaque{};
+    Sheet* sheet = nullptr;  // the sheet the cell was cut from
 };
 
 struct Picture {
@@ -49,7 +54,7 @@ struct Picture {
 // The visible part of `cell` of a loaded sheet, relative to the cell; empty
 // when all of it is transparent.
 SDL_Rect VisiblePart(const Sheet& sheet, const SDL_Rect& cell);
-CellShape ShapeOf(const Sheet& sheet, const SDL_Rect& cell);
+CellShape ShapeOf(Sheet& sheet, const SDL_Rect& cell);
 
 // A picture file's pixels as ARGB8888, prepared for this renderer's textures;
 // null when it cannot be read. The caller frees it.
