@@ -1,11 +1,14 @@
 // Draws that change no pixel of the finished frame are hidden: those wholly
 // outside their clip area or the screen, and those whose every pixel a later
-// opaque draw paints over. The frame is walked from its last draw back, with
-// a bit per screen pixel that later draws paint opaquely.
+// opaque draw paints over; a large upright quad loses the rectangle that
+// later ones paint over. The frame is walked from its last draw back, with a
+// bit per screen pixel that later draws paint opaquely.
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <utility>
 
 #include "sdl_frame.h"
 #include "sdl_pictures.h"
@@ -90,6 +93,43 @@ bool AllCovered(const Coverage& coverage, const Box& box) {
     return true;
 }
 
+// An upright quad of one colour or texture map: a hole in it leaves bands.
+bool Upright(const Frame& frame, const PendingDraw& d) {
+    if (d.IsPicture()) {
+        const SDL_FPoint* c = d.corners;
+        return c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x;
+    }
+    if (d.vertexCount != 4 || d.indexCount != 6) return false;
+    const SDL_Vertex* v = &frame.meshVertices[d.firstVertex];
+    for (int i = 1; i < 4; ++i)
+        if (std::memcmp(&v[i].color, &v[0].color, sizeof v[0].color) != 0) return false;
+    return v[0].position.y == v[1].position.y && v[1].position.x == v[2].position.x &&
+           v[2].position.y == v[3].position.y && v[3].position.x == v[0].position.x;
+}
+
+// The longest run of covered pixels through `at` along a row (or a column).
+std::pair<int, int> CoveredRun(const Coverage& coverage, int x, int y, bool row, int low, int high) {
+    auto covered = [&](int k) { return row ? coverage.Covered(y, k, k + 1) : coverage.Covered(k, x, x + 1); };
+    int from = row ? x : y, to = from;
+    if (!covered(from)) return {from, from};
+    while (from > low && covered(from - 1)) --from;
+    while (to + 1 < high && covered(to + 1)) ++to;
+    return {from, to + 1};
+}
+
+// A large upright quad under a large painted-over rectangle: the rectangle
+// through its middle, found along its middle row and then column.
+void MakeHole(const Coverage& coverage, const Frame& frame, PendingDraw& d, const Box& box) {
+    constexpr int kLeastHole = 128 * 128;  // pixels: smaller holes cost more triangles than they save
+    if ((box.x1 - box.x0) * (box.y1 - box.y0) < kLeastHole || !Upright(frame, d)) return;
+    const int midY = (box.y0 + box.y1) / 2;
+    const auto [x0, x1] = CoveredRun(coverage, (box.x0 + box.x1) / 2, midY, true, box.x0, box.x1);
+    if (x1 - x0 < 2) return;
+    const auto [y0, y1] = CoveredRun(coverage, (x0 + x1) / 2, midY, false, box.y0, box.y1);
+    const Box hole{x0, y0, x1, y1};
+    if ((x1 - x0) * (y1 - y0) >= kLeastHole && AllCovered(coverage, hole)) d.hole = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
 // The columns of height h inside the convex polygon, as [low, high].
 bool SpanAt(const SDL_FPoint* p, int n, float h, float* low, float* high) {
     *low = 1e30f;
@@ -154,6 +194,13 @@ void PaintOpaque(Coverage& coverage, const Frame& frame, const PendingDraw& d) {
     if (d.texture || d.indexCount > 3 * kMostTriangles || (d.blend != SDL_BLENDMODE_NONE && !BlendsOver(d.blend))) return;
     for (int i = 0; i < d.vertexCount; ++i)
         if (d.blend != SDL_BLENDMODE_NONE && frame.meshVertices[d.firstVertex + i].color.a != 255) return;
+    // A box paints as one quad: the pixels on its diagonal lie wholly in neither triangle.
+    if (Upright(frame, d)) {
+        SDL_FPoint quad[4];
+        for (int k = 0; k < 4; ++k) quad[k] = frame.meshVertices[d.firstVertex + k].position;
+        PaintInside(coverage, quad, 4, clip);
+        return;
+    }
     for (int i = 0; i + 2 < d.indexCount; i += 3) {
         SDL_FPoint triangle[3];
         for (int k = 0; k < 3; ++k)
@@ -179,6 +226,7 @@ void HideCovered(Frame& frame) {
             d->hidden = true;
             continue;
         }
+        MakeHole(coverage, frame, *d, box);
         PaintOpaque(coverage, frame, *d);
     }
 }

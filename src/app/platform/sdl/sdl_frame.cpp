@@ -63,8 +63,40 @@ void ApplyClip(SDL_Renderer* renderer, const PendingDraw& d) {
     applied = AppliedClip{true, d.wholeScreen, d.clip};
 }
 
+// An upright quad with a hole: the bands round the hole, each a quad, with
+// texture coordinates that follow the quad's.
+void AddBands(const Frame& frame, const PendingDraw& d, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
+    const bool picture = d.IsPicture();
+    const SDL_Vertex* mesh = picture ? nullptr : &frame.meshVertices[d.firstVertex];
+    const SDL_FPoint c0 = picture ? d.corners[0] : mesh[0].position, c2 = picture ? d.corners[2] : mesh[2].position;
+    const SDL_Color color = picture ? d.color : mesh[0].color;
+    const float left = std::min(c0.x, c2.x), right = std::max(c0.x, c2.x);
+    const float top = std::min(c0.y, c2.y), bottom = std::max(c0.y, c2.y);
+    const float hl = std::clamp(float(d.hole.x), left, right), hr = std::clamp(float(d.hole.x + d.hole.w), left, right);
+    const float ht = std::clamp(float(d.hole.y), top, bottom), hb = std::clamp(float(d.hole.y + d.hole.h), top, bottom);
+    auto texel = [&](float x, float y) {
+        if (!picture) return SDL_FPoint{0, 0};
+        return SDL_FPoint{d.uv.x + (x - c0.x) / (c2.x - c0.x) * d.uv.w, d.uv.y + (y - c0.y) / (c2.y - c0.y) * d.uv.h};
+    };
+    auto band = [&](float x0, float y0, float x1, float y1) {
+        if (x0 >= x1 || y0 >= y1) return;
+        const int base = static_cast<int>(vertices.size());
+        for (const SDL_FPoint p : {SDL_FPoint{x0, y0}, SDL_FPoint{x1, y0}, SDL_FPoint{x1, y1}, SDL_FPoint{x0, y1}})
+            vertices.push_back(SDL_Vertex{p, color, texel(p.x, p.y)});
+        for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+    };
+    band(left, top, right, ht);
+    band(left, hb, right, bottom);
+    band(left, ht, hl, hb);
+    band(hr, ht, right, hb);
+}
+
 void AddGeometry(const Frame& frame, const PendingDraw& d, std::vector<SDL_Vertex>& vertices,
                  std::vector<int>& indices) {
+    if (d.hole.w > 0) {
+        AddBands(frame, d, vertices, indices);
+        return;
+    }
     const int base = static_cast<int>(vertices.size());
     if (d.IsPicture()) {
         const SDL_FRect& uv = d.uv;

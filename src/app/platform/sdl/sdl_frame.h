@@ -15,6 +15,7 @@ struct PendingDraw {
     bool wholeScreen = true;  // no clip area; else `clip`
     SDL_Rect clip{};
     bool hidden = false;  // a pass found that it changes nothing on the screen
+    SDL_Rect hole{};      // pixels of an upright quad that later draws paint over: left out
     // A picture (shape set) or a mesh.
     const CellShape* shape = nullptr;
     SDL_FPoint corners[4]{};
