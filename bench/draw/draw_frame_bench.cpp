@@ -15,9 +15,10 @@
 #include "app/platform/image.h"
 #include "app/platform/random.h"
 #include "app/platform/window.h"
+#include "common/laser_beam.h"
 #include "common/temp_folder.h"
 #include "geometry_counter.h"
-#include "laser_beam.h"
+#include "levers_off.h"
 #include "enemies/bullets/bullet_spawns.h"
 #include "enemies/bullets/bullets.h"
 #include "enemies/bullets/laser_routines.h"
@@ -34,6 +35,7 @@ bool OpenWindow(const fs::path& folder) {
     fs::create_directory_symlink(ZELTAVO_BENCH_DATA_DIR, folder / "data");
     plat::SetGraphMode(800, 600, 32, 60);
     plat::SetWindowed(true);
+    SwitchLeversOff();
     if (plat::Init() != 0) return false;
     plat::SetBilinearFiltering(true);  // as the game draws
     LoadImageTable();

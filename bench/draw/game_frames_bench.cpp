@@ -6,8 +6,10 @@
 // scenery, with the HUD and both portraits cross-fading. Each frame is one
 // GameUpdate and the play field drawn as the main loop draws it. The pools
 // are topped up between frames, outside the timing. Counters per frame: the update and the drawing (with
-// the flip) in milliseconds, the objects listed, the geometry submissions and
-// the thousands of pixels they cover.
+// the flip) in milliseconds, the objects listed, the geometry submissions,
+// their triangles and the thousands of pixels they cover. Beside it, the
+// floor: as many pixels in the simplest quads, for what the renderer needs.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,10 +19,12 @@
 #include <vector>
 
 #include "app/platform/draw.h"
+#include "app/platform/image.h"
 #include "app/platform/random.h"
 #include "app/platform/window.h"
 #include "bosses/boss.h"
 #include "bosses/nocra.h"
+#include "common/laser_beam.h"
 #include "common/temp_folder.h"
 #include "enemies/bullets/bullet_spawns.h"
 #include "enemies/bullets/bullets.h"
@@ -28,7 +32,7 @@
 #include "enemies/bullets/lasers.h"
 #include "enemies/enemy.h"
 #include "geometry_counter.h"
-#include "laser_beam.h"
+#include "levers_off.h"
 #include "scenes/menu_system.h"
 #include "shell/game_main.h"
 #include "world/effects.h"
@@ -123,7 +127,16 @@ C_BossObj* StartWorstPlay() {
             b->pattern = kDensestCard;
             b->age = 0;
             b->invulnerableTimer = 1 << 30;
-            for (int settle = 0; settle < 120; ++settle) GameUpdate();  // the background fades in
+            // The background fades in. These frames are drawn, as the frames
+            // before a card are in play: what the renderer makes once (glyphs
+            // of the HUD's texts, strips of beams) is not the card's to pay.
+            for (int settle = 0; settle < 120; ++settle) {
+                GameUpdate();
+                DrawPlayField();
+                menuSystem.Draw();
+                plat::Flip();
+                plat::ClearScreen();
+            }
             return b;
         }
     }
@@ -141,6 +154,7 @@ bool StartGameWindow() {
         systemData = &settings;
         plat::SetGraphMode(800, 600, 32, 60);
         plat::SetWindowed(true);
+        SwitchLeversOff();
         if (!StartPlatform()) return false;
         StartGameSystems(settings);
         return true;
@@ -157,6 +171,8 @@ C_BossObj* StartDensestCard(benchmark::State& state) {
     if (!boss) state.SkipWithError("the boss never came");
     return boss;
 }
+
+double worstFramePixels = 0;  // per frame, as the last BM_DrawWorstFrame drew
 
 void BM_DrawWorstFrame(benchmark::State& state) {
     C_BossObj* boss = StartDensestCard(state);
@@ -183,14 +199,54 @@ void BM_DrawWorstFrame(benchmark::State& state) {
     auto ms = [frames](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count() / frames; };
     state.counters["update_ms"] = ms(update);
     state.counters["draw_ms"] = ms(draw);
+    worstFramePixels = geometryCount.pixels / frames;
     state.counters["kpixels"] = geometryCount.pixels / 1000 / frames;
     state.counters["submissions"] = static_cast<double>(geometryCount.submissions) / frames;
+    state.counters["triangles"] = static_cast<double>(geometryCount.triangles) / frames;
     state.counters["objects"] = static_cast<double>(listed) / frames;
     state.counters["update_per_object_ns"] = ms(update) * 1e6 * frames / static_cast<double>(listed);
     state.SetLabel(boss->pattern == kDensestCard ? "densest card" : "the card ended");
     ResetGameWorld();
 }
 BENCHMARK(BM_DrawWorstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kFrames);
+
+// The floor under the worst frame: as many pixels as it drew, in 64 × 64
+// quads of one picture, alpha blended and filtered as the game draws, all in
+// one submission, over the field. The worst frame's drawing over this is
+// what it costs beyond the pixels themselves.
+void BM_DrawFloor(benchmark::State& state) {
+    if (!StartGameWindow()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    if (worstFramePixels <= 0) {
+        state.SkipWithError("runs after BM_DrawWorstFrame, whose pixels it draws");
+        return;
+    }
+    constexpr int kSide = 64;
+    const int picture = plat::MakeSurface(kSide, kSide, true);
+    plat::SetDrawTarget(picture);
+    plat::SetBlendMode(plat::kBlendNone, 255);
+    plat::DrawBox(0, 0, kSide, kSide, plat::GetColor(200, 120, 255), true);
+    plat::SetDrawTarget(plat::kBackBuffer);
+    const int quads = static_cast<int>(std::lround(worstFramePixels / (kSide * kSide)));
+    std::vector<SDL_Point> at(quads);
+    for (int i = 0; i < quads; ++i)
+        at[i] = {kFieldLeft + i * 37 % (kFieldRight - kFieldLeft - kSide), kFieldTop + i * 53 % (kFieldBottom - kFieldTop - kSide)};
+    geometryCount = {};
+    for (auto _ : state) {
+        plat::SetBlendMode(plat::kBlendAlpha, 255);
+        for (const SDL_Point& p : at) plat::DrawImage(p.x, p.y, picture, true);
+        plat::Flip();
+        plat::ClearScreen();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["kpixels"] = geometryCount.pixels / 1000 / frames;
+    state.counters["submissions"] = static_cast<double>(geometryCount.submissions) / frames;
+    state.counters["triangles"] = static_cast<double>(geometryCount.triangles) / frames;
+    plat::DeleteHandle(picture);
+}
+BENCHMARK(BM_DrawFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kFrames);
 
 double Percentile(std::vector<double>& ms, double p) {
     std::sort(ms.begin(), ms.end());

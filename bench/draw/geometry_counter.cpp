@@ -58,6 +58,7 @@ extern "C" int __wrap_SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* te
     SDL_Rect clip{0, 0, 800, 600};
     if (SDL_RenderIsClipEnabled(renderer)) SDL_RenderGetClipRect(renderer, &clip);
     const int corners = indices ? indexCount : vertexCount;
+    geometryCount.triangles += corners / 3;
     for (int i = 0; i + 2 < corners; i += 3) {
         auto at = [&](int k) { return vertices[indices ? indices[i + k] : i + k].position; };
         geometryCount.pixels += CoveredArea(at(0), at(1), at(2), clip);

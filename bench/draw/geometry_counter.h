@@ -4,6 +4,7 @@
 // renderer without a GPU the covered pixels are what a frame costs.
 struct GeometryCount {
     long long submissions = 0;
+    long long triangles = 0;
     double pixels = 0;
 };
 

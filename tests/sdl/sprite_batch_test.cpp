@@ -51,7 +51,7 @@ protected:
         blue_ = Sheet(kBlue);
         plat::ClearScreen();
         plat::SetBlendMode(plat::kBlendAlpha, 255);
-        plat::sdl::FlushSprites();
+        plat::sdl::FlushDrawing();
         submissions = 0;
     }
     void TearDown() override {
@@ -73,7 +73,7 @@ protected:
     }
 
     plat::Color Pixel(int x, int y) {
-        plat::sdl::FlushSprites();
+        plat::sdl::FlushDrawing();
         Uint32 argb = 0;
         const SDL_Rect one{x, y, 1, 1};
         SDL_RenderReadPixels(plat::sdl::State().renderer, &one, SDL_PIXELFORMAT_ARGB8888, &argb, 4);
@@ -99,7 +99,7 @@ TEST_F(SpriteBatch, SpritesInARowFromOneSheetGoOutTogether) {
         submissions = 0;
         for (size_t i = 0; i < c.sheets.size(); ++i)
             plat::DrawRotated(20 + 20 * i, 20, 1.0, 0, c.sheets[i] ? blue_ : red_, true);
-        plat::sdl::FlushSprites();
+        plat::sdl::FlushDrawing();
         EXPECT_EQ(submissions, c.submissions) << c.name;
     }
 }
@@ -108,7 +108,7 @@ TEST_F(SpriteBatch, ABlendChangeStartsANewBatch) {
     plat::DrawRotated(20, 20, 1.0, 0, red_, true);
     plat::SetBlendMode(plat::kBlendAdd, 255);
     plat::DrawRotated(40, 20, 1.0, 0, red_, true);
-    plat::sdl::FlushSprites();
+    plat::sdl::FlushDrawing();
     EXPECT_EQ(submissions, 2);
 }
 
@@ -127,10 +127,10 @@ TEST_F(SpriteBatch, ShapesAndClearsKeepTheirPlaceBetweenSprites) {
 }
 
 TEST_F(SpriteBatch, ASheetDeletedWhileQueuedIsDrawnFirst) {
-    const int green = Sheet(kGreen);
+    const int green = Sheet(kGreen);  // its box is drawn when drawing goes back to the screen
     plat::DrawRotated(20, 20, 1.0, 0, green, true);
     plat::DeleteHandle(green);
-    EXPECT_EQ(submissions, 1);
+    EXPECT_EQ(submissions, 2);
     EXPECT_EQ(Pixel(20, 20), kGreen);
 }
 
@@ -174,7 +174,7 @@ TEST_F(PictureMargins, BlendedPicturesFillOnlyTheirVisiblePart) {
     // Drawn with its top-left corner at (100, 100).
     for (const Case c : {Case{"plain", false, 103, 110}, Case{"mirrored", true, 110, 103}}) {
         plat::DrawRotated(108, 108, 1.0, 0, block, true, c.mirrored);
-        plat::sdl::FlushSprites();
+        plat::sdl::FlushDrawing();
         EXPECT_FLOAT_EQ(lastRight - lastLeft, 6) << c.name;  // the block and a pixel either side
         EXPECT_EQ(Pixel(c.redColumn, 107), kRed) << c.name;
         EXPECT_EQ(Pixel(c.blueColumn, 107), kBlue) << c.name;
@@ -184,7 +184,7 @@ TEST_F(PictureMargins, BlendedPicturesFillOnlyTheirVisiblePart) {
     // Copied without blending, the transparent pixels overwrite the screen too.
     plat::SetBlendMode(plat::kBlendNone, 255);
     plat::DrawRotated(108, 108, 1.0, 0, block, false);
-    plat::sdl::FlushSprites();
+    plat::sdl::FlushDrawing();
     EXPECT_FLOAT_EQ(lastRight - lastLeft, 16);
     EXPECT_EQ(Pixel(110, 107), 0u);
 }

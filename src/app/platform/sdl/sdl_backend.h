@@ -42,6 +42,9 @@ std::span<const char* const> RenderDrivers();
 // Chooses the driver, sets the logical size and finds out which blend modes
 // work; false (with one log line) when no renderer can be made.
 bool CreateRenderer();
+// For tests and benchmarks that compare drivers: Init makes a renderer of
+// this driver or none; null or empty goes back to the list.
+void UseOnlyRenderDriver(const char* name);
 // The refresh rate the window's display reports, 0 when unknown.
 int DisplayRefreshHz();
 // Presents on the retrace where the display runs at 59-61 Hz and the
@@ -49,6 +52,12 @@ int DisplayRefreshHz();
 void ChoosePacing(int refreshHz);
 // True when the renderer takes every custom blend mode the game uses.
 bool SupportsCustomBlend(SDL_Renderer* renderer);
+// Every blend mode drawing may ask this renderer for.
+std::vector<SDL_BlendMode> BlendModesInUse();
+// Draws once with every state the game draws with, on the screen and on a
+// surface, then clears the screen: a driver that compiles its shaders on
+// first use (Mesa's software rasterizer) does so now, not amid play.
+void WarmUpRenderer();
 // The blend mode and vertex colour the current blend state, brightness and
 // `rgb` (0x00RRGGBB) give. Pictures pass white; `transparent` = use their alpha.
 struct Ink {
@@ -58,15 +67,16 @@ struct Ink {
 Ink CurrentInk(Color rgb, bool transparent);
 // Alpha blending as this renderer's textures and vertex colours expect it.
 SDL_BlendMode AlphaBlend();
+// Whether a draw in `blend` with vertex `alpha` only adds to the screen, on a
+// renderer with premultiplied pictures.
+bool Adds(SDL_BlendMode blend, Uint8 alpha);
 // Blend mode and filtering on a texture about to be drawn.
 void PrepareTexture(SDL_Texture* texture, SDL_BlendMode blend, bool bilinear);
 // Turns straight ARGB8888 pixels into what textures hold on this renderer.
 void PrepareAlpha(SDL_Surface* argb);
-// Applies the stored clip area to the current target.
-void ApplyClip();
 
-// Triangles gathered for one SDL_RenderGeometry call. The buffers keep their
-// capacity, so drawing allocates nothing once they have grown.
+// Triangles gathered for one drawing call. The buffers keep their capacity,
+// so drawing allocates nothing once they have grown.
 class Mesh {
 public:
     void Clear();
@@ -76,26 +86,53 @@ public:
     // Corners in order around the quad; `uv` maps the first corner to (x, y)
     // and the third to (x + w, y + h) in texture coordinates.
     void AddQuad(const SDL_FPoint (&corners)[4], SDL_Color color, SDL_FRect uv = {});
-    // Untextured meshes use the blend mode as the renderer's draw mode. The
-    // queued sprites go first, so everything keeps its order.
+    // Joins the frame after everything drawn before it. Untextured meshes use
+    // the blend mode as the renderer's draw mode.
     void Draw(SDL_Texture* texture, SDL_BlendMode blend) const;
-    // Straight to the renderer with the given filtering.
-    void Submit(SDL_Texture* texture, SDL_BlendMode blend, bool bilinear) const;
+
+    const std::vector<SDL_Vertex>& Vertices() const { return vertices_; }
+    const std::vector<int>& Indices() const { return indices_; }
 
 private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };
 
-// Pictures drawn one after another from one sheet with one blend mode and
-// filtering are gathered and go to the renderer as one batch. Whatever else
-// touches the renderer (other drawing, targets, clipping, clearing,
-// presenting, changing or destroying a texture) flushes the batch first.
-void QueueSprite(SDL_Texture* texture, SDL_BlendMode blend, const SDL_FPoint (&corners)[4], SDL_Color color,
-                 SDL_FRect uv);
-void FlushSprites();
-// Flushes when the batch draws from `texture`.
-void FlushSpritesFrom(SDL_Texture* texture);
+struct CellShape;
+
+// One picture as the frame keeps it until it goes to the renderer.
+struct SpriteDraw {
+    SDL_Texture* texture = nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_FPoint corners[4]{};  // of the picture's visible part, in order around it
+    SDL_FRect uv{};           // texture coordinates of corners 0 and 2
+    SDL_Color color{};
+    const CellShape* shape = nullptr;  // what the cell shows, for the levers below
+};
+
+// Everything drawn onto one target waits in the frame, in order, until
+// something else needs the renderer (another target, clearing, presenting,
+// changing or destroying a texture); then it goes out with as few calls as
+// the levers allow, in the same order where order matters.
+void QueueSprite(const SpriteDraw& sprite);
+void QueueMesh(const Mesh& mesh, SDL_Texture* texture, SDL_BlendMode blend);
+void FlushDrawing();
+// Flushes when anything waiting draws from `texture`.
+void FlushDrawingFrom(SDL_Texture* texture);
+// Forgets which clip area the renderer holds (a new target has its own).
+void ForgetAppliedClip();
+
+// How the frame draws the same picture with less work; all on in the game.
+// The look test and the benchmarks switch them off to compare. Set before
+// Init: pictures are placed when they are loaded.
+struct DrawLevers {
+    bool atlas = true;          // small pictures share a few large textures
+    bool oneBlend = true;       // additive pictures blend as alpha ones of alpha 0
+    bool skipInvisible = true;  // draws that change no pixel are dropped
+    bool cull = true;           // so are those outside the clip area or under later opaque ones
+    bool beams = true;          // rows of overlapping additive pieces become strips
+};
+DrawLevers& Levers();
 
 // Releases every picture, surface and font (End, before the renderer goes).
 void ReleasePictures();

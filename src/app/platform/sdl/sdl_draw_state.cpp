@@ -7,18 +7,6 @@
 
 namespace plat {
 
-namespace sdl {
-
-void ApplyClip() {
-    const Backend& s = State();
-    const SDL_Rect& c = s.clip;
-    FlushSprites();
-    const bool wholeScreen = c.x <= 0 && c.y <= 0 && c.x + c.w >= kScreenW && c.y + c.h >= kScreenH;
-    SDL_RenderSetClipRect(s.renderer, wholeScreen ? nullptr : &c);
-}
-
-}  // namespace sdl
-
 using sdl::State;
 
 Color GetColor(int r, int g, int b) {
@@ -37,11 +25,12 @@ void SetDrawTarget(int handle) {
         }
         texture = surface->texture;
     }
-    sdl::FlushSprites();
+    sdl::FlushDrawing();
     s.target = handle;
     SDL_SetRenderTarget(s.renderer, texture);
-    // SDL gives every target its own clip rectangle; ours holds for all.
-    sdl::ApplyClip();
+    // SDL gives every target its own clip rectangle; ours holds for all, and
+    // the next drawing sets it.
+    sdl::ForgetAppliedClip();
 }
 
 void ClearScreen() {
@@ -50,14 +39,14 @@ void ClearScreen() {
     // A surface with alpha clears to transparent, so that drawing it later
     // shows only what was drawn on it.
     const sdl::Sheet* surface = sdl::FindSurface(s.target);
-    sdl::FlushSprites();
+    sdl::FlushDrawing();
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, surface && surface->alpha ? 0 : 255);
     SDL_RenderClear(s.renderer);
 }
 
 void Flip() {
     if (!State().renderer) return;
-    sdl::FlushSprites();
+    sdl::FlushDrawing();
     sdl::SaveRequestedScreenshot();
     SDL_RenderPresent(State().renderer);
 }
@@ -66,8 +55,8 @@ void SetBilinearFiltering(bool on) { State().bilinear = on; }
 
 void SetClipArea(int x1, int y1, int x2, int y2) {
     sdl::Backend& s = State();
+    // Drawing from now on takes it along.
     s.clip = SDL_Rect{x1, y1, std::max(0, x2 - x1), std::max(0, y2 - y1)};
-    if (s.renderer) sdl::ApplyClip();
 }
 
 void SetBlendMode(int mode, int param) {

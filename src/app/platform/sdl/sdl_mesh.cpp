@@ -28,20 +28,6 @@ void Mesh::AddQuad(const SDL_FPoint (&corners)[4], SDL_Color color, SDL_FRect uv
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
-void Mesh::Draw(SDL_Texture* texture, SDL_BlendMode blend) const {
-    FlushSprites();
-    Submit(texture, blend, State().bilinear);
-}
-
-void Mesh::Submit(SDL_Texture* texture, SDL_BlendMode blend, bool bilinear) const {
-    SDL_Renderer* renderer = State().renderer;
-    if (!renderer || vertices_.empty()) return;
-    if (texture)
-        PrepareTexture(texture, blend, bilinear);
-    else
-        SDL_SetRenderDrawBlendMode(renderer, blend);
-    SDL_RenderGeometry(renderer, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
-}
+void Mesh::Draw(SDL_Texture* texture, SDL_BlendMode blend) const { QueueMesh(*this, texture, blend); }
 
 }  // namespace plat::sdl

@@ -1,7 +1,6 @@
 // Models through SDL_RenderGeometry: one call per run of triangles that share
 // a texture, in the back-to-front order the geometry path gives.
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "app/platform/image.h"
@@ -14,14 +13,9 @@ namespace plat {
 
 namespace {
 
-// Texture pictures by game path, loaded on first use and kept; -1 stays -1.
 SDL_Texture* MaterialTexture(const ModelInstance& model, const MqoMaterial& material) {
-    static std::unordered_map<std::string, int> loaded;
     if (material.texture.empty()) return nullptr;
-    const std::string path = model.folder + material.texture;
-    auto found = loaded.find(path);
-    if (found == loaded.end()) found = loaded.emplace(path, LoadImage(path.c_str())).first;
-    const sdl::Picture* picture = sdl::FindPicture(found->second);
+    const sdl::Picture* picture = sdl::FindPicture(sdl::ModelTexture(model.folder + material.texture));
     return picture && picture->sheet ? picture->sheet->texture : nullptr;
 }
 

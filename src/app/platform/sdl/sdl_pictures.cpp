@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "app/platform/archive.h"
@@ -18,8 +19,8 @@ namespace sdl {
 
 Sheet::~Sheet() {
     if (!texture) return;
-    FlushSpritesFrom(texture);
-    SDL_DestroyTexture(texture);
+    FlushDrawingFrom(texture);
+    if (!page) SDL_DestroyTexture(texture);
 }
 
 }  // namespace sdl
@@ -35,6 +36,7 @@ struct Table {
     // The menu makes and releases a full-screen surface every frame; released
     // surfaces wait here to be handed out again instead of being remade.
     std::vector<std::shared_ptr<Sheet>> spareSurfaces;
+    std::unordered_map<std::string, int> modelTextures;  // by game path
 };
 
 constexpr size_t kMaxSpareSurfaces = 2;
@@ -58,49 +60,30 @@ int AddPicture(Picture picture) {
 
 // The decoded picture as a texture, or null. Nothing is logged: a missing
 // picture is simply absent.
-std::shared_ptr<Sheet> LoadSheet(const char* path) {
+std::shared_ptr<Sheet> LoadSheet(const char* path, bool mayShare) {
     SDL_Renderer* renderer = sdl::State().renderer;
-    static std::vector<std::uint8_t> file;  // kept to reuse its capacity
-    if (!renderer || !path || !ReadGameFile(path, file) || file.empty()) return nullptr;
-    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(file.data(), int(file.size())), 1);
-    if (!decoded) return nullptr;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(decoded);
+    if (!renderer || !path) return nullptr;
+    SDL_Surface* argb = sdl::DecodePicture(path);
     if (!argb) return nullptr;
-    sdl::PrepareAlpha(argb);
     auto sheet = std::make_shared<Sheet>();
+    sheet->source = path;
     sheet->width = argb->w;
     sheet->height = argb->h;
-    sheet->seen.resize(static_cast<size_t>(argb->w) * argb->h);
+    sheet->texelAlpha.resize(static_cast<size_t>(argb->w) * argb->h);
     for (int y = 0; y < argb->h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
                                                                  y * argb->pitch);
-        for (int x = 0; x < argb->w; ++x) sheet->seen[static_cast<size_t>(y) * argb->w + x] = (row[x] >> 24) != 0;
+        for (int x = 0; x < argb->w; ++x) sheet->texelAlpha[static_cast<size_t>(y) * argb->w + x] = row[x] >> 24;
     }
-    sheet->texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                       argb->w, argb->h);
-    if (sheet->texture) SDL_UpdateTexture(sheet->texture, nullptr, argb->pixels, argb->pitch);
+    if (!mayShare || !sdl::PlaceInAtlas(*sheet, argb)) {
+        sheet->texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                           argb->w, argb->h);
+        if (sheet->texture) SDL_UpdateTexture(sheet->texture, nullptr, argb->pixels, argb->pitch);
+        sheet->textureW = argb->w;
+        sheet->textureH = argb->h;
+    }
     SDL_FreeSurface(argb);
     return sheet->texture ? sheet : nullptr;
-}
-
-// The visible part of `cell`, relative to it; empty when all of it is transparent.
-SDL_Rect VisiblePart(const Sheet& sheet, const SDL_Rect& cell) {
-    int left = cell.w, top = cell.h, right = -1, bottom = -1;
-    for (int y = 0; y < cell.h; ++y)
-        for (int x = 0; x < cell.w; ++x)
-            if (sheet.seen[static_cast<size_t>(cell.y + y) * sheet.width + cell.x + x]) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    if (right < 0) return SDL_Rect{0, 0, 0, 0};
-    left = std::max(0, left - 1);
-    top = std::max(0, top - 1);
-    right = std::min(cell.w - 1, right + 1);
-    bottom = std::min(cell.h - 1, bottom + 1);
-    return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
 std::shared_ptr<Sheet> TakeSpareSurface(int width, int height, bool withAlpha) {
@@ -113,8 +96,8 @@ std::shared_ptr<Sheet> TakeSpareSurface(int width, int height, bool withAlpha) {
         }
     }
     auto sheet = std::make_shared<Sheet>();
-    sheet->width = width;
-    sheet->height = height;
+    sheet->width = sheet->textureW = width;
+    sheet->height = sheet->textureH = height;
     sheet->surface = true;
     sheet->alpha = withAlpha;
     sheet->texture = SDL_CreateTexture(sdl::State().renderer, SDL_PIXELFORMAT_ARGB8888,
@@ -125,6 +108,17 @@ std::shared_ptr<Sheet> TakeSpareSurface(int width, int height, bool withAlpha) {
 }  // namespace
 
 namespace sdl {
+
+SDL_Surface* DecodePicture(const std::string& path) {
+    static std::vector<std::uint8_t> file;  // kept to reuse its capacity
+    if (!ReadGameFile(path.c_str(), file) || file.empty()) return nullptr;
+    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(file.data(), int(file.size())), 1);
+    if (!decoded) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    if (argb) PrepareAlpha(argb);
+    return argb;
+}
 
 const Picture* FindPicture(int handle) {
     const auto& pictures = Pictures().pictures;
@@ -138,23 +132,49 @@ const Sheet* FindSurface(int handle) {
     return picture && picture->sheet->surface ? picture->sheet.get() : nullptr;
 }
 
-void ReleasePictures() { Pictures() = Table{}; }
+void ReleasePictures() {
+    Pictures() = Table{};
+    ReleaseAtlasReserve();
+}
 
 }  // namespace sdl
 
-int LoadImage(const char* path) {
-    std::shared_ptr<Sheet> sheet = LoadSheet(path);
+namespace {
+
+int AddCell(std::shared_ptr<Sheet> sheet, const SDL_Rect& cell) {
+    const SDL_Rect visible = sdl::VisiblePart(*sheet, cell);
+    auto shape = std::make_shared<const sdl::CellShape>(sdl::ShapeOf(*sheet, cell));
+    return AddPicture(Picture{std::move(sheet), cell, visible, std::move(shape)});
+}
+
+int AddWholePicture(std::shared_ptr<Sheet> sheet) {
     if (!sheet) return -1;
     const SDL_Rect whole{0, 0, sheet->width, sheet->height};
-    const SDL_Rect visible = VisiblePart(*sheet, whole);
-    return AddPicture(Picture{std::move(sheet), whole, visible});
+    const int handle = AddCell(sheet, whole);
+    sheet->texelAlpha = {};
+    return handle;
 }
+
+}  // namespace
+
+namespace sdl {
+
+int ModelTexture(const std::string& path) {
+    auto& known = Pictures().modelTextures;
+    auto found = known.find(path);
+    if (found == known.end()) found = known.emplace(path, AddWholePicture(LoadSheet(path.c_str(), false))).first;
+    return found->second;
+}
+
+}  // namespace sdl
+
+int LoadImage(const char* path) { return AddWholePicture(LoadSheet(path, true)); }
 
 int LoadDividedImage(const char* path, int total, int columns, int rows, int cellW, int cellH,
                      int* handles) {
     if (!handles) return -1;
     for (int i = 0; i < total; ++i) handles[i] = -1;
-    std::shared_ptr<Sheet> sheet = LoadSheet(path);
+    std::shared_ptr<Sheet> sheet = LoadSheet(path, true);
     if (!sheet) return -1;
     if (total <= 0 || columns <= 0 || rows <= 0 || cellW <= 0 || cellH <= 0 ||
         total > columns * rows || columns * cellW > sheet->width || rows * cellH > sheet->height) {
@@ -164,8 +184,9 @@ int LoadDividedImage(const char* path, int total, int columns, int rows, int cel
     }
     for (int i = 0; i < total; ++i) {
         const SDL_Rect cell{i % columns * cellW, i / columns * cellH, cellW, cellH};
-        handles[i] = AddPicture(Picture{sheet, cell, VisiblePart(*sheet, cell)});
+        handles[i] = AddCell(sheet, cell);
     }
+    sheet->texelAlpha = {};
     return 0;
 }
 
@@ -181,14 +202,14 @@ int MakeSurface(int width, int height, bool withAlpha) {
         Log("cannot make a surface of %dx%d (SDL: %s)", width, height, SDL_GetError());
         return -1;
     }
-    sdl::FlushSprites();
+    sdl::FlushDrawing();
     SDL_SetRenderTarget(s.renderer, sheet->texture);
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, withAlpha ? 0 : 255);
     SDL_RenderClear(s.renderer);
     SetDrawTarget(s.target);  // back to where the game was drawing
     // What will be drawn on it is not known: all of it counts as visible.
     const SDL_Rect whole{0, 0, width, height};
-    return AddPicture(Picture{std::move(sheet), whole, whole});
+    return AddPicture(Picture{std::move(sheet), whole, whole, nullptr});
 }
 
 void DeleteHandle(int handle) {
@@ -199,6 +220,8 @@ void DeleteHandle(int handle) {
     if (!sdl::FindPicture(handle)) return;
     Table& t = Pictures();
     if (handle == sdl::State().target) SetDrawTarget(kBackBuffer);
+    // Waiting draws may still read what the picture shows.
+    sdl::FlushDrawingFrom(t.pictures[handle].sheet->texture);
     std::shared_ptr<Sheet> sheet = std::move(t.pictures[handle].sheet);
     t.pictures[handle] = Picture{};
     t.freeHandles.push_back(handle);

@@ -1,6 +1,7 @@
 // The renderer: the first driver of the system's list that opens and draws
 // every blend mode, at a logical 800×600.
 #include <cstring>
+#include <string>
 
 #include "app/platform/log.h"
 #include "sdl_backend.h"
@@ -17,19 +18,29 @@ int DriverIndex(const char* name) {
     return -1;
 }
 
+std::string& OnlyDriver() {
+    static std::string name;
+    return name;
+}
+
 }  // namespace
+
+void UseOnlyRenderDriver(const char* name) { OnlyDriver() = name ? name : ""; }
 
 bool CreateRenderer() {
     Backend& s = State();
     // Naming a driver switches SDL's command batching off unless asked for.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    const std::span<const char* const> drivers = RenderDrivers();
+    const char* const only[] = {OnlyDriver().c_str()};
+    const std::span<const char* const> drivers = OnlyDriver().empty() ? RenderDrivers() : std::span(only);
     const char* chosen = nullptr;
     for (const char* name : drivers) {
         const int index = DriverIndex(name);
         if (index < 0) continue;
         const bool lastResort = name == drivers.back();
-        const Uint32 speed = lastResort ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+        // A driver asked for by name is taken as it draws.
+        const bool software = (lastResort && OnlyDriver().empty()) || std::strcmp(name, "software") == 0;
+        const Uint32 speed = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
         s.renderer = SDL_CreateRenderer(s.window, index, speed | SDL_RENDERER_TARGETTEXTURE);
         if (!s.renderer) continue;
         // A driver that opens but cannot draw subtract or mode 9 makes way for the next.
@@ -54,6 +65,7 @@ bool CreateRenderer() {
             "turn pink); an OpenGL driver (libgl1, libegl1 and libgles2 with Mesa's) draws them right",
             chosen);
     ChoosePacing(DisplayRefreshHz());
+    WarmUpRenderer();
     return true;
 }
 

@@ -1,7 +1,9 @@
 // Drawing pictures. Every variant becomes one textured quad with float corners,
 // so bullets moving by fractions of a pixel move smoothly; quads in a row from
 // one sheet go out together.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "app/platform/image.h"
 #include "sdl_pictures.h"
@@ -35,13 +37,15 @@ void DrawPicture(int handle, double x, double y, double cx, double cy, double sc
         const double lx = (local[i][0] - cx) * scaleX, ly = (local[i][1] - cy) * scaleY;
         corners[i] = SDL_FPoint{float(x + lx * c - ly * s), float(y + lx * s + ly * c)};
     }
-    SDL_FRect uv{float(r.x + v.x) / sheet.width, float(r.y + v.y) / sheet.height, float(v.w) / sheet.width,
-                 float(v.h) / sheet.height};
+    const float u = float(sheet.originX + r.x + v.x), t = float(sheet.originY + r.y + v.y);
+    SDL_FRect uv{u / sheet.textureW, t / sheet.textureH, float(v.w) / sheet.textureW, float(v.h) / sheet.textureH};
     if (mirrored) {
         uv.x += uv.w;
         uv.w = -uv.w;
     }
-    sdl::QueueSprite(sheet.texture, ink.blend, corners, ink.color, uv);
+    sdl::SpriteDraw sprite{sheet.texture, ink.blend, {}, uv, ink.color, picture->shape.get()};
+    std::copy(std::begin(corners), std::end(corners), sprite.corners);
+    sdl::QueueSprite(sprite);
 }
 
 }  // namespace
