@@ -53,6 +53,7 @@ protected:
         const int side = fonts[font].size + 4;
         std::vector<Uint32> pixels(side * side);
         const SDL_Rect area{10, 8, side, side};
+        plat::sdl::FlushDrawing();  // drawing is batched until something reads it
         SDL_RenderReadPixels(plat::sdl::State().renderer, &area, SDL_PIXELFORMAT_ARGB8888, pixels.data(), side * 4);
         auto level = [&](int x, int y) { return static_cast<int>(pixels[y * side + x] & 0xff); };
         int top = side, bottom = -1, left = side, right = -1;
