@@ -21,16 +21,11 @@ constexpr double kStepUnits = 4096;  // steps are rounded to this part of a texe
 // there are painted over all the same.
 bool IsPiece(const PendingDraw& d) {
     return d.IsPicture() && d.shape && d.shape->sheet && d.uv.w > 0 && d.uv.h > 0 &&
-           d.color.r == 255 && d.color.g == 255 && d.color.b == 255 && Adds(d.blend, d.color.a);
+           d.color.r == 255 && d.color.g == 255 && d.color.b == 255 && Adds(d.blend);
 }
 
-bool IsAdditive(const Frame& frame, const PendingDraw& d) {
-    if (d.hidden) return true;  // it draws nothing: nothing to keep in order
-    if (d.IsPicture()) return Adds(d.blend, d.color.a);
-    for (int i = 0; i < d.vertexCount; ++i)
-        if (!Adds(d.blend, frame.meshVertices[d.firstVertex + i].color.a)) return false;
-    return true;
-}
+// A hidden draw draws nothing: nothing to keep in order.
+bool IsAdditive(const PendingDraw& d) { return d.hidden || Adds(d.blend); }
 
 struct Piece {
     size_t index;
@@ -162,7 +157,7 @@ void JoinBeams(Frame& frame) {
     out.reserve(draws.size());
     bool mayMake = true;
     for (size_t i = 0; i < draws.size();) {
-        auto additive = [&](size_t k) { return IsAdditive(frame, draws[k]); };
+        auto additive = [&](size_t k) { return IsAdditive(draws[k]); };
         if (!additive(i)) {
             out.push_back(draws[i++]);
             continue;
