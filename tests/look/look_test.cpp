@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/flicker.h"
+#include "app/image_table.h"
 #include "app/platform/draw.h"
 #include "app/platform/random.h"
 #include "app/platform/sdl/sdl_backend.h"
@@ -82,8 +83,10 @@ void ClearToSpellBackground(int colour) {
 
 void FillBullets(int type, int appear) {
     ClearToSpellBackground(type % 2);
+    const int colours = imageTable[type].colors;
     while (bulletPool.FindFreeSlot() != -1)
-        SpawnBullet(type, 9999, appear, Between(200, 600), Between(30, 570), plat::Random(359), 0.3, plat::Random(1));
+        SpawnBullet(type, 9999, appear, Between(200, 600), Between(30, 570), plat::Random(359), 0.3,
+                    plat::Random(colours - 1));
     UpdateAllProcesses();  // into their looks: the appear animation, spin
 }
 
