@@ -31,7 +31,7 @@ struct Piece {
     size_t index;
     double along, across;  // of its first corner, on its own axes
     double length;         // on the screen, along its x axis
-    long key[6];           // what pieces of one row share, rounded
+    long key[5];           // what pieces of one row share, rounded: both axes, the line across
 };
 
 Piece Describe(const std::vector<PendingDraw>& draws, size_t index) {
@@ -43,7 +43,7 @@ Piece Describe(const std::vector<PendingDraw>& draws, size_t index) {
     Piece p{index, d.corners[0].x * ux + d.corners[0].y * uy, d.corners[0].y * ux - d.corners[0].x * uy, length, {}};
     auto round = [](double v, double unit) { return std::lround(v / unit); };
     p.key[0] = round(ax, 1e-3), p.key[1] = round(ay, 1e-3), p.key[2] = round(bx, 1e-3), p.key[3] = round(by, 1e-3);
-    p.key[4] = round(p.across, 1.0 / 64), p.key[5] = 0;
+    p.key[4] = round(p.across, 1.0 / 64);
     return p;
 }
 
