@@ -2,8 +2,8 @@
 // volleys of several types and 1500 laser pieces (thirty beams), drawn and
 // presented. Needs a display (Xvfb will do). Geometry submissions and the
 // pixels they cover are counted. The reference frame of
-// 6000 rotated 32×32 sprites, one call each, puts the figure in proportion
-// to how busy the machine is.
+// 6000 rotated 32×32 sprites from two sheets in turn puts the figure in
+// proportion to how busy the machine is.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -104,7 +104,8 @@ void BM_DrawReferenceSprites(benchmark::State& state) {
         return;
     }
     constexpr int kSprites = 6000;
-    // Two 32×32 sheets in turn, so that every sprite is a submission of its own.
+    // Two 32×32 sheets in turn: a submission each without the atlas, one for
+    // all with it.
     const int handles[2] = {GetImageHandle(4, 0, 0), GetImageHandle(11, 0, 0)};
     plat::SeedRandom(3);
     double x[kSprites], y[kSprites], angle[kSprites];

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <filesystem>
 #include <vector>
@@ -58,6 +59,15 @@ constexpr int kCardLoopStart = 60, kCardLoopEnd = 240;
 
 // Drawn between game frames, whose update reseeds the generator first.
 double Between(int low, int high) { return low + plat::Random(high - low); }
+
+// CPU time of the whole process (every rasterizer thread too), or of this
+// thread: the drawing's work, which a busy machine stretches far less than
+// the time it takes.
+double CpuMs(clockid_t clock) {
+    timespec t;
+    clock_gettime(clock, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 void TopUpBullets() {
     const int types[] = {4, 5, 7, 8, 9, 11, 12, 13, 14, 15, 16};
@@ -180,12 +190,16 @@ void BM_DrawWorstFrame(benchmark::State& state) {
     geometryCount = {};
     Clock::duration update{}, draw{};
     long long listed = 0;
+    double notDrawing = 0;  // CPU ms of this thread outside the drawing
+    const double cpuBefore = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
     for (auto _ : state) {
+        const double before = CpuMs(CLOCK_THREAD_CPUTIME_ID);
         state.PauseTiming();
         TopUp(*boss);
         state.ResumeTiming();
         const Clock::time_point t0 = Clock::now();
         GameUpdate();
+        notDrawing += CpuMs(CLOCK_THREAD_CPUTIME_ID) - before;
         const Clock::time_point t1 = Clock::now();
         DrawPlayField();
         menuSystem.Draw();
@@ -199,6 +213,7 @@ void BM_DrawWorstFrame(benchmark::State& state) {
     auto ms = [frames](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count() / frames; };
     state.counters["update_ms"] = ms(update);
     state.counters["draw_ms"] = ms(draw);
+    state.counters["draw_cpu_ms"] = (CpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore - notDrawing) / frames;
     worstFramePixels = geometryCount.pixels / frames;
     state.counters["kpixels"] = geometryCount.pixels / 1000 / frames;
     state.counters["submissions"] = static_cast<double>(geometryCount.submissions) / frames;
@@ -234,6 +249,7 @@ void BM_DrawFloor(benchmark::State& state) {
     for (int i = 0; i < quads; ++i)
         at[i] = {kFieldLeft + i * 37 % (kFieldRight - kFieldLeft - kSide), kFieldTop + i * 53 % (kFieldBottom - kFieldTop - kSide)};
     geometryCount = {};
+    const double cpuBefore = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
     for (auto _ : state) {
         plat::SetBlendMode(plat::kBlendAlpha, 255);
         for (const SDL_Point& p : at) plat::DrawImage(p.x, p.y, picture, true);
@@ -241,6 +257,7 @@ void BM_DrawFloor(benchmark::State& state) {
         plat::ClearScreen();
     }
     const double frames = static_cast<double>(state.iterations());
+    state.counters["draw_cpu_ms"] = (CpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore) / frames;
     state.counters["kpixels"] = geometryCount.pixels / 1000 / frames;
     state.counters["submissions"] = static_cast<double>(geometryCount.submissions) / frames;
     state.counters["triangles"] = static_cast<double>(geometryCount.triangles) / frames;

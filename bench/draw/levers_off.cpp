@@ -14,7 +14,6 @@ void SwitchLeversOff() {
     };
     plat::sdl::DrawLevers& levers = plat::sdl::Levers();
     levers.atlas = !named("atlas");
-    levers.oneBlend = !named("oneBlend");
     levers.skipInvisible = !named("skipInvisible");
     levers.cull = !named("cull");
     levers.beams = !named("beams");

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/flicker.h"
+#include "app/image_table.h"
 #include "app/platform/draw.h"
 #include "app/platform/random.h"
 #include "app/platform/sdl/sdl_backend.h"
@@ -82,8 +83,10 @@ void ClearToSpellBackground(int colour) {
 
 void FillBullets(int type, int appear) {
     ClearToSpellBackground(type % 2);
+    const int colours = imageTable[type].colors;
     while (bulletPool.FindFreeSlot() != -1)
-        SpawnBullet(type, 9999, appear, Between(200, 600), Between(30, 570), plat::Random(359), 0.3, plat::Random(1));
+        SpawnBullet(type, 9999, appear, Between(200, 600), Between(30, 570), plat::Random(359), 0.3,
+                    plat::Random(colours - 1));
     UpdateAllProcesses();  // into their looks: the appear animation, spin
 }
 
@@ -237,7 +240,7 @@ void SaveShot(const std::vector<Uint8>& rgb, const fs::path& file) {
 // The child's side: every moment drawn one way into `file`.
 int DrawIntoFile(const char* driver, bool plain, const std::string& replay, const std::string& file) {
     plat::sdl::DrawLevers levers;
-    if (plain) levers.atlas = levers.oneBlend = levers.skipInvisible = levers.cull = levers.beams = false;
+    if (plain) levers.atlas = levers.skipInvisible = levers.cull = levers.beams = false;
     std::vector<Shot> shots;
     const int status = Draw(driver, levers, replay, shots);
     if (status != kDrawn) return status;

@@ -67,9 +67,9 @@ struct Ink {
 Ink CurrentInk(Color rgb, bool transparent);
 // Alpha blending as this renderer's textures and vertex colours expect it.
 SDL_BlendMode AlphaBlend();
-// Whether a draw in `blend` with vertex `alpha` only adds to the screen, on a
-// renderer with premultiplied pictures.
-bool Adds(SDL_BlendMode blend, Uint8 alpha);
+// Whether a draw in `blend` only adds to the screen, on a renderer with
+// premultiplied pictures.
+bool Adds(SDL_BlendMode blend);
 // Blend mode and filtering on a texture about to be drawn.
 void PrepareTexture(SDL_Texture* texture, SDL_BlendMode blend, bool bilinear);
 // Turns straight ARGB8888 pixels into what textures hold on this renderer.
@@ -127,7 +127,6 @@ void ForgetAppliedClip();
 // Init: pictures are placed when they are loaded.
 struct DrawLevers {
     bool atlas = true;          // small pictures share a few large textures
-    bool oneBlend = true;       // additive pictures blend as alpha ones of alpha 0
     bool skipInvisible = true;  // draws that change no pixel are dropped
     bool cull = true;           // so are those outside the clip area or under later opaque ones
     bool beams = true;          // rows of overlapping additive pieces become strips

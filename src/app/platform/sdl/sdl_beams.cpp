@@ -21,22 +21,17 @@ constexpr double kStepUnits = 4096;  // steps are rounded to this part of a texe
 // there are painted over all the same.
 bool IsPiece(const PendingDraw& d) {
     return d.IsPicture() && d.shape && d.shape->sheet && d.uv.w > 0 && d.uv.h > 0 &&
-           d.color.r == 255 && d.color.g == 255 && d.color.b == 255 && Adds(d.blend, d.color.a);
+           d.color.r == 255 && d.color.g == 255 && d.color.b == 255 && Adds(d.blend);
 }
 
-bool IsAdditive(const Frame& frame, const PendingDraw& d) {
-    if (d.hidden) return true;  // it draws nothing: nothing to keep in order
-    if (d.IsPicture()) return Adds(d.blend, d.color.a);
-    for (int i = 0; i < d.vertexCount; ++i)
-        if (!Adds(d.blend, frame.meshVertices[d.firstVertex + i].color.a)) return false;
-    return true;
-}
+// A hidden draw draws nothing: nothing to keep in order.
+bool IsAdditive(const PendingDraw& d) { return d.hidden || Adds(d.blend); }
 
 struct Piece {
     size_t index;
     double along, across;  // of its first corner, on its own axes
     double length;         // on the screen, along its x axis
-    long key[6];           // what pieces of one row share, rounded
+    long key[5];           // what pieces of one row share, rounded: both axes, the line across
 };
 
 Piece Describe(const std::vector<PendingDraw>& draws, size_t index) {
@@ -48,7 +43,7 @@ Piece Describe(const std::vector<PendingDraw>& draws, size_t index) {
     Piece p{index, d.corners[0].x * ux + d.corners[0].y * uy, d.corners[0].y * ux - d.corners[0].x * uy, length, {}};
     auto round = [](double v, double unit) { return std::lround(v / unit); };
     p.key[0] = round(ax, 1e-3), p.key[1] = round(ay, 1e-3), p.key[2] = round(bx, 1e-3), p.key[3] = round(by, 1e-3);
-    p.key[4] = round(p.across, 1.0 / 64), p.key[5] = 0;
+    p.key[4] = round(p.across, 1.0 / 64);
     return p;
 }
 
@@ -162,7 +157,7 @@ void JoinBeams(Frame& frame) {
     out.reserve(draws.size());
     bool mayMake = true;
     for (size_t i = 0; i < draws.size();) {
-        auto additive = [&](size_t k) { return IsAdditive(frame, draws[k]); };
+        auto additive = [&](size_t k) { return IsAdditive(draws[k]); };
         if (!additive(i)) {
             out.push_back(draws[i++]);
             continue;

@@ -2,7 +2,7 @@
 // holds premultiplied alpha and the vertex colour carries brightness × opacity,
 // so one formula per mode serves pictures, text and shapes alike:
 //   alpha    src + dst × (1 − srcA)
-//   add      dst + src, which is alpha blending with a source alpha of 0
+//   add      dst + src
 //   subtract dst − src
 //   mode 9   src × (1 − dst) + dst × (1 − srcA): inverted where the source is
 //            opaque, untouched where it is transparent, a mix on soft edges.
@@ -85,20 +85,13 @@ Ink CurrentInk(Color rgb, bool transparent) {
     const int channels[3] = {int(rgb >> 16 & 255), int(rgb >> 8 & 255), int(rgb & 255)};
     Uint8 out[3];
     for (int i = 0; i < 3; ++i) out[i] = Scale(Scale(channels[i], s.brightness[i]), colourScale);
-    // Premultiplied, adding is blending over with a source alpha of 0: one
-    // blend mode serves both, and draws of either kind go out together.
-    if (s.premultiplied && s.blendMode == kBlendAdd && Levers().oneBlend)
-        return Ink{PremultipliedOver(), SDL_Color{out[0], out[1], out[2], 0}};
     return Ink{ModeFor(s.blendMode, transparent, s.premultiplied),
                SDL_Color{out[0], out[1], out[2], static_cast<Uint8>(opacity)}};
 }
 
 SDL_BlendMode AlphaBlend() { return ModeFor(kBlendAlpha, true, State().premultiplied); }
 
-bool Adds(SDL_BlendMode blend, Uint8 alpha) {
-    if (!State().premultiplied) return false;
-    return blend == PremultipliedAdd() || (blend == PremultipliedOver() && alpha == 0);
-}
+bool Adds(SDL_BlendMode blend) { return State().premultiplied && blend == PremultipliedAdd(); }
 
 void PrepareTexture(SDL_Texture* texture, SDL_BlendMode blend, bool bilinear) {
     SDL_SetTextureBlendMode(texture, blend);
