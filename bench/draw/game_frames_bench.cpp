@@ -76,10 +76,34 @@ void TopUpBullets() {
                     0.3, plat::Random(1));
 }
 
-// Beams of flying segments fanning down from the top; their heads keep emitting.
+constexpr int kBeams = kLaserCapacity / 50;  // a head and 49 segments each
+std::vector<C_LaserObj*> beamHeads;          // of this run's beams
+
+// Thirty beams fanning down from the top, the same ones every frame. Left to
+// themselves their segments fly on and end at the field's edge, and new heads
+// in the freed slots would pile up at the top, more of them the longer the
+// benchmark runs: so they live on, and each frame every beam's segments are
+// laid out again along it.
 void TopUpLasers() {
-    for (int beam = 0; laserPool.FindFreeSlot() != -1; ++beam)
-        if (!SpawnFullBeam(Between(220, 580), Between(60, 120), beam % 2)) return;
+    if (beamHeads.empty())
+        for (int beam = 0; beam < kBeams; ++beam) {
+            C_LaserObj* head = nullptr;
+            const bool whole = SpawnFullBeam(Between(220, 580), Between(60, 120), beam % 2, &head);
+            if (head) beamHeads.push_back(head);
+            if (!whole) break;
+        }
+    // What the player absorbed the heads have emitted again.
+    std::vector<int> placed(beamHeads.size());
+    for (C_LaserObj& l : laserPool.slots) {
+        const auto head = std::find(beamHeads.begin(), beamHeads.end(), l.alive && l.head ? l.head : &l);
+        if (head == beamHeads.end()) continue;
+        l.graceFrames = 1 << 30;
+        if (l.head) {
+            const double along = kSegmentSpacing * ++placed[head - beamHeads.begin()];
+            l.x = l.head->x + std::cos(l.head->angle * kDegToRad) * along;
+            l.y = l.head->y + std::sin(l.head->angle * kDegToRad) * along;
+        }
+    }
 }
 
 void TopUpOthers() {
@@ -124,6 +148,7 @@ void TopUp(C_BossObj& boss) {
 // Chapter 1 played unseen up to the boss, then straight into its densest card.
 C_BossObj* StartWorstPlay() {
     ResetGameWorld();
+    beamHeads.clear();
     menuSystem.RequestPlaceholder();
     StartGame(1, 1, -1, false);
     difficulty = 2;
