@@ -17,4 +17,5 @@ void SwitchLeversOff() {
     levers.skipInvisible = !named("skipInvisible");
     levers.cull = !named("cull");
     levers.beams = !named("beams");
+    levers.handOver = !named("handOver");
 }

@@ -240,7 +240,7 @@ void SaveShot(const std::vector<Uint8>& rgb, const fs::path& file) {
 // The child's side: every moment drawn one way into `file`.
 int DrawIntoFile(const char* driver, bool plain, const std::string& replay, const std::string& file) {
     plat::sdl::DrawLevers levers;
-    if (plain) levers.atlas = levers.skipInvisible = levers.cull = levers.beams = false;
+    if (plain) levers.atlas = levers.skipInvisible = levers.cull = levers.beams = levers.handOver = false;
     std::vector<Shot> shots;
     const int status = Draw(driver, levers, replay, shots);
     if (status != kDrawn) return status;

@@ -21,6 +21,10 @@ struct Backend {
     bool premultiplied = false;
     // The flip waits for the display's retrace, which paces the frames.
     bool retrace = false;
+    // glFlush on OpenGL renderers: hands what has been sent so far to the
+    // driver, so that a software rasterizer's threads start on it while the
+    // rest of the frame is still being sent.
+    void (*sendEarly)() = nullptr;
 
     int target = kBackBuffer;
     int blendMode = kBlendNone;
@@ -130,6 +134,7 @@ struct DrawLevers {
     bool skipInvisible = true;  // draws that change no pixel are dropped
     bool cull = true;           // so are those outside the clip area or under later opaque ones
     bool beams = true;          // rows of overlapping additive pieces become strips
+    bool handOver = true;       // a frame goes to a software rasterizer in parts as it is sent
 };
 DrawLevers& Levers();
 

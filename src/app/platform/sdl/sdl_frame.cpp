@@ -5,6 +5,7 @@
 #include "sdl_beams.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace plat::sdl {
 
@@ -122,10 +123,26 @@ void Submit(const PendingDraw& d, const std::vector<SDL_Vertex>& vertices, const
                        static_cast<int>(indices.size()));
 }
 
+// A software rasterizer starts on a frame only once it is handed over: sent
+// in parts, the first parts are drawn while the later ones are prepared. A
+// run goes out in calls of at most this many triangles, and what has been
+// sent is handed over every this many more.
+constexpr size_t kMostTrianglesPerCall = 1000;
+constexpr size_t kTrianglesPerHandOver = 2000;
+
+void HandOverNow(size_t& sent) {
+    const Backend& s = State();
+    if (!s.sendEarly || !Levers().handOver || sent < kTrianglesPerHandOver) return;
+    SDL_RenderFlush(s.renderer);
+    s.sendEarly();
+    sent = 0;
+}
+
 void Emit(const Frame& frame) {
     static std::vector<SDL_Vertex> vertices;
     static std::vector<int> indices;
     const std::vector<PendingDraw>& draws = frame.draws;
+    size_t sent = 0;  // triangles since the last hand-over
     for (size_t i = 0; i < draws.size();) {
         if (draws[i].hidden) {
             ++i;
@@ -134,9 +151,12 @@ void Emit(const Frame& frame) {
         vertices.clear();
         indices.clear();
         size_t j = i;
-        for (; j < draws.size() && (draws[j].hidden || SameRun(draws[i], draws[j])); ++j)
+        const size_t most = Levers().handOver ? 3 * kMostTrianglesPerCall : SIZE_MAX;
+        for (; j < draws.size() && (draws[j].hidden || SameRun(draws[i], draws[j])) && indices.size() < most; ++j)
             if (!draws[j].hidden) AddGeometry(frame, draws[j], vertices, indices);
         Submit(draws[i], vertices, indices);
+        sent += indices.size() / 3;
+        HandOverNow(sent);
         i = j;
     }
 }

@@ -58,6 +58,8 @@ bool CreateRenderer() {
     }
     SDL_RenderSetLogicalSize(s.renderer, kScreenW, kScreenH);
     s.premultiplied = SupportsCustomBlend(s.renderer);
+    if (std::strncmp(chosen, "opengl", 6) == 0)
+        s.sendEarly = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     Log("renderer: %s", chosen);
     if (!s.premultiplied)
         Log("renderer %s has no custom blend modes: subtract and mode 9 are drawn as alpha "
