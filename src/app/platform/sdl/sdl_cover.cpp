@@ -155,10 +155,18 @@ void PaintInside(Coverage& coverage, const SDL_FPoint* p, int n, const Box& clip
     }
     const int y0 = std::max(clip.y0 + clipSlack, static_cast<int>(std::ceil(std::max(top, -1.0f))));
     const int y1 = std::min(clip.y1 - clipSlack, static_cast<int>(std::floor(std::min(bottom, float(kScreenH + 1)))));
+    if (y0 >= y1) return;
+    // Each row takes the span at its top and at its bottom edge: each is
+    // found once, the bottom of one row being the top of the next.
+    float l0, h0;
+    bool above = SpanAt(p, n, float(y0), &l0, &h0);
     for (int y = y0; y < y1; ++y) {
-        float l0, h0, l1, h1;
-        if (!SpanAt(p, n, float(y), &l0, &h0) || !SpanAt(p, n, float(y + 1), &l1, &h1)) continue;
+        float l1, h1;
+        const bool below = SpanAt(p, n, float(y + 1), &l1, &h1);
+        const bool both = above && below;
         const float low = std::max(l0, l1), high = std::min(h0, h1);
+        above = below, l0 = l1, h0 = h1;
+        if (!both) continue;
         const int x0 = std::max(clip.x0 + clipSlack, static_cast<int>(std::ceil(std::max(low, -1.0f))));
         const int x1 = std::min(clip.x1 - clipSlack, static_cast<int>(std::floor(std::min(high, float(kScreenW + 1)))));
         if (x0 < x1) coverage.Paint(y, x0, x1);
