@@ -73,6 +73,13 @@ TEST(GameTexts, EnglishWordsAreInEnglish) {
     }
 }
 
+TEST(GameTexts, EnglishHeadingsBeginWithNoSquare) {
+    for (int id = 0; id < kTextCount; ++id) {
+        const std::string en = text::ToUtf8(TextIn(static_cast<TextId>(id), Language::kEnglish));
+        EXPECT_NE(en.rfind("■", 0), 0u) << "id " << id << ": " << en;
+    }
+}
+
 TEST(GameTexts, TheSettingsRecordsLanguageChoosesTheText) {
     SystemData settings;
     FillDefaultSystemData(settings);
