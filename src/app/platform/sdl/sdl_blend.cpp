@@ -97,8 +97,14 @@ void PrepareTexture(SDL_Texture* texture, SDL_BlendMode blend, bool bilinear) {
     SDL_SetTextureBlendMode(texture, blend);
     const SDL_ScaleMode wanted = bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
     SDL_ScaleMode current;
-    if (SDL_GetTextureScaleMode(texture, &current) != 0 || current != wanted)
-        SDL_SetTextureScaleMode(texture, wanted);
+    if (SDL_GetTextureScaleMode(texture, &current) == 0 && current == wanted) return;
+    // SDL sets a texture's filtering at once, not in its queue of drawing:
+    // what is queued goes out first, with the filtering it was sent with.
+    // Its OpenGL renderers also bind the texture behind their record of what
+    // is bound; binding it through SDL puts the record right.
+    SDL_RenderFlush(State().renderer);
+    SDL_SetTextureScaleMode(texture, wanted);
+    if (State().sendEarly) SDL_GL_BindTexture(texture, nullptr, nullptr);
 }
 
 void PrepareAlpha(SDL_Surface* argb) {
