@@ -7,36 +7,19 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <vector>
 
 #include "app/platform/draw.h"
 #include "app/platform/image.h"
 #include "app/platform/sdl/sdl_backend.h"
 #include "app/platform/window.h"
 #include "app/system_data.h"
+#include "common/solid_picture.h"
 #include "common/temp_folder.h"
 #include "shell/game_main.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-int FilledSurface(plat::Color colour) {
-    const int surface = plat::MakeSurface(16, 16, true);
-    plat::SetDrawTarget(surface);
-    plat::SetBlendMode(plat::kBlendNone, 255);
-    plat::DrawBox(0, 0, 16, 16, colour, true);
-    plat::SetDrawTarget(plat::kBackBuffer);
-    return surface;
-}
-
-SDL_Color PixelAt(int x, int y) {
-    plat::sdl::FlushDrawing();
-    Uint8 rgb[3] = {};
-    const SDL_Rect one{x, y, 1, 1};
-    SDL_RenderReadPixels(plat::sdl::State().renderer, &one, SDL_PIXELFORMAT_RGB24, rgb, 3);
-    return SDL_Color{rgb[0], rgb[1], rgb[2], 255};
-}
 
 TEST(HandOver, APictureFilteredAnewAfterAHandOverLeavesTheOneBeforeItsTexture) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
@@ -51,7 +34,7 @@ TEST(HandOver, APictureFilteredAnewAfterAHandOverLeavesTheOneBeforeItsTexture) {
     if (!StartPlatform()) GTEST_SKIP() << "opengles2 does not start here";
     ASSERT_TRUE(plat::sdl::Levers().handOver);
 
-    const int red = FilledSurface(0xff0000), green = FilledSurface(0x00ff00);
+    const int red = SolidPicture(0xff0000), green = SolidPicture(0x00ff00);
     plat::SetBlendMode(plat::kBlendAlpha, 255);
     plat::SetBilinearFiltering(true);
     plat::DrawImage(700, 500, green, true);
@@ -62,10 +45,8 @@ TEST(HandOver, APictureFilteredAnewAfterAHandOverLeavesTheOneBeforeItsTexture) {
     for (int i = 0; i < 1100; ++i) plat::DrawImage(i < 1000 ? 100 : 400, i < 1000 ? 100 : 300, red, true);
     plat::SetBilinearFiltering(false);
     plat::DrawImage(700, 500, green, true);
-    const SDL_Color last = PixelAt(408, 308), other = PixelAt(708, 508);
-    EXPECT_EQ(last.r, 255);
-    EXPECT_EQ(last.g, 0);
-    EXPECT_EQ(other.g, 255);
+    EXPECT_EQ(ScreenPixel(408, 308), 0xff0000u);
+    EXPECT_EQ(ScreenPixel(708, 508), 0x00ff00u);
     plat::End();
     plat::sdl::UseOnlyRenderDriver(nullptr);
 }

@@ -151,6 +151,15 @@ protected:
         ASSERT_NE(Current<C_Title>(), nullptr);
         ASSERT_FALSE(gameInProgress);
     }
+    // On a start page whose difficulty row shows `difficulty` and the lives
+    // row below it `lives`: the game's, leaving the cursor on the lives.
+    void ChooseDifficultyAndLives(int difficulty, int lives, const ScriptedGame& game) {
+        for (int d = difficulty; d != game.difficulty; d += d < game.difficulty ? 1 : -1)
+            Press(d < game.difficulty ? key::kRight : key::kLeft);
+        Press(key::kDown);
+        for (int l = lives; l != game.lives; l += l < game.lives ? 1 : -1)
+            Press(l < game.lives ? key::kRight : key::kLeft);
+    }
     // Title → main menu → "■本編" with the game's difficulty and lives → start
     // (through the rules page on a player's first start).
     void StartFromTheMenus(const ScriptedGame& game) {
@@ -159,11 +168,7 @@ protected:
         Frames(30);
         Press(key::kZ);
         ASSERT_NE(Current<C_Game>(), nullptr);
-        for (int d = startChoices.gameDifficulty; d != game.difficulty; d += d < game.difficulty ? 1 : -1)
-            Press(d < game.difficulty ? key::kRight : key::kLeft);
-        Press(key::kDown);
-        for (int l = startChoices.gameLives; l != game.lives; l += l < game.lives ? 1 : -1)
-            Press(l < game.lives ? key::kRight : key::kLeft);
+        ChooseDifficultyAndLives(startChoices.gameDifficulty, startChoices.gameLives, game);
         Press(key::kUp);
         // A player's first start shows the rules; decide there starts the game.
         if (systemData->howToPlaySeen == 0) {
@@ -190,11 +195,7 @@ protected:
         Press(key::kUp);
         Press(key::kZ);
         ASSERT_NE(Current<C_Practice>(), nullptr);
-        for (int d = startChoices.practiceDifficulty; d != game.difficulty; d += d < game.difficulty ? 1 : -1)
-            Press(d < game.difficulty ? key::kRight : key::kLeft);
-        Press(key::kDown);
-        for (int l = startChoices.practiceLives; l != game.lives; l += l < game.lives ? 1 : -1)
-            Press(l < game.lives ? key::kRight : key::kLeft);
+        ChooseDifficultyAndLives(startChoices.practiceDifficulty, startChoices.practiceLives, game);
         PressEach({key::kDown, key::kDown});
         if (game.seed >= 0) plat::SeedRandom(static_cast<std::uint32_t>(game.seed));
         Press(key::kZ);

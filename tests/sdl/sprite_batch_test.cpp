@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "common/solid_picture.h"
 #include "common/temp_folder.h"
 
 #include "app/platform/draw.h"
@@ -47,8 +48,8 @@ protected:
         s.renderer = SDL_CreateSoftwareRenderer(screen_);
         ASSERT_NE(s.renderer, nullptr);
         s.premultiplied = false;
-        red_ = Sheet(kRed);
-        blue_ = Sheet(kBlue);
+        red_ = SolidPicture(kRed);
+        blue_ = SolidPicture(kBlue);
         plat::ClearScreen();
         plat::SetBlendMode(plat::kBlendAlpha, 255);
         plat::sdl::FlushDrawing();
@@ -60,24 +61,6 @@ protected:
         SDL_DestroyRenderer(plat::sdl::State().renderer);
         plat::sdl::State().renderer = nullptr;
         SDL_FreeSurface(screen_);
-    }
-
-    // A 16×16 picture of one colour.
-    static int Sheet(plat::Color colour) {
-        const int handle = plat::MakeSurface(16, 16, false);
-        plat::SetDrawTarget(handle);
-        plat::SetBlendMode(plat::kBlendNone, 255);
-        plat::DrawBox(0, 0, 16, 16, colour, true);
-        plat::SetDrawTarget(plat::kBackBuffer);
-        return handle;
-    }
-
-    plat::Color Pixel(int x, int y) {
-        plat::sdl::FlushDrawing();
-        Uint32 argb = 0;
-        const SDL_Rect one{x, y, 1, 1};
-        SDL_RenderReadPixels(plat::sdl::State().renderer, &one, SDL_PIXELFORMAT_ARGB8888, &argb, 4);
-        return argb & 0xffffff;
     }
 
     SDL_Surface* screen_ = nullptr;
@@ -118,20 +101,20 @@ TEST_F(SpriteBatch, ShapesAndClearsKeepTheirPlaceBetweenSprites) {
     plat::DrawRotated(20, 20, 1.0, 0, red_, true);
     plat::DrawBox(10, 10, 30, 30, kGreen, true);
     plat::DrawRotated(60, 20, 1.0, 0, red_, true);
-    EXPECT_EQ(Pixel(20, 20), kGreen);
-    EXPECT_EQ(Pixel(60, 20), kRed);
+    EXPECT_EQ(ScreenPixel(20, 20), kGreen);
+    EXPECT_EQ(ScreenPixel(60, 20), kRed);
 
     plat::DrawRotated(100, 20, 1.0, 0, red_, true);
     plat::ClearScreen();
-    EXPECT_EQ(Pixel(100, 20), 0u);
+    EXPECT_EQ(ScreenPixel(100, 20), 0u);
 }
 
 TEST_F(SpriteBatch, ASheetDeletedWhileQueuedIsDrawnFirst) {
-    const int green = Sheet(kGreen);  // its box is drawn when drawing goes back to the screen
+    const int green = SolidPicture(kGreen);  // its box is drawn when drawing goes back to the screen
     plat::DrawRotated(20, 20, 1.0, 0, green, true);
     plat::DeleteHandle(green);
     EXPECT_EQ(submissions, 2);
-    EXPECT_EQ(Pixel(20, 20), kGreen);
+    EXPECT_EQ(ScreenPixel(20, 20), kGreen);
 }
 
 TEST_F(SpriteBatch, DrawingOntoASurfaceFlushesWhatWentBefore) {
@@ -140,7 +123,7 @@ TEST_F(SpriteBatch, DrawingOntoASurfaceFlushesWhatWentBefore) {
     plat::SetDrawTarget(target);
     EXPECT_EQ(submissions, 1);
     plat::SetDrawTarget(plat::kBackBuffer);
-    EXPECT_EQ(Pixel(20, 20), kRed);
+    EXPECT_EQ(ScreenPixel(20, 20), kRed);
     plat::DeleteHandle(target);
 }
 
@@ -176,9 +159,9 @@ TEST_F(PictureMargins, BlendedPicturesFillOnlyTheirVisiblePart) {
         plat::DrawRotated(108, 108, 1.0, 0, block, true, c.mirrored);
         plat::sdl::FlushDrawing();
         EXPECT_FLOAT_EQ(lastRight - lastLeft, 6) << c.name;  // the block and a pixel either side
-        EXPECT_EQ(Pixel(c.redColumn, 107), kRed) << c.name;
-        EXPECT_EQ(Pixel(c.blueColumn, 107), kBlue) << c.name;
-        EXPECT_EQ(Pixel(103, 102), kBlue) << c.name;
+        EXPECT_EQ(ScreenPixel(c.redColumn, 107), kRed) << c.name;
+        EXPECT_EQ(ScreenPixel(c.blueColumn, 107), kBlue) << c.name;
+        EXPECT_EQ(ScreenPixel(103, 102), kBlue) << c.name;
         plat::DrawBox(0, 0, 800, 600, kBlue, true);
     }
     // Copied without blending, the transparent pixels overwrite the screen too.
@@ -186,7 +169,7 @@ TEST_F(PictureMargins, BlendedPicturesFillOnlyTheirVisiblePart) {
     plat::DrawRotated(108, 108, 1.0, 0, block, false);
     plat::sdl::FlushDrawing();
     EXPECT_FLOAT_EQ(lastRight - lastLeft, 16);
-    EXPECT_EQ(Pixel(110, 107), 0u);
+    EXPECT_EQ(ScreenPixel(110, 107), 0u);
 }
 
 }  // namespace
