@@ -79,8 +79,9 @@ command=${command% %f}
 [ "$command" = "$prefix/games/zeltavo" ] || fail "the menu entry starts $command"
 run_installed() {  # folder args...: the entry's command started in `folder` with nothing but a fresh HOME
   local folder=$1; shift
+  # Mesa finds the home through the user's account, not HOME: its shader cache goes to the work folder.
   (cd "$folder" && exec env -i HOME="$home" DISPLAY="$DISPLAY" PATH="/usr/bin:/bin" \
-     SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$command" "$@") 2>"$work/log" &
+     MESA_SHADER_CACHE_DIR="$work/mesa-shader-cache" SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$command" "$@") 2>"$work/log" &
   pid=$!
   servers+=("$pid")  # ended with the servers when the test fails
 }
